@@ -1,0 +1,22 @@
+#include "AddressBookFile.h"
+
+namespace quenlark {
+
+std::string CountLine(int count)
+{
+    return "Addresses: " + std::to_string(count);
+}
+
+void LoadAddressBook(const std::string& path, vcl::TListBox& addresses, vcl::TListBox& log)
+{
+    addresses.Items().LoadFromFile(path);
+    log.Items().Add(CountLine(addresses.Items().Count()));
+    addresses.SetItemIndex(0);  // selects nothing in an empty list
+}
+
+void SaveAddressBook(const std::string& path, const vcl::TListBox& addresses)
+{
+    addresses.Items().SaveToFile(path);
+}
+
+}  // namespace quenlark

@@ -1,0 +1,23 @@
+#pragma once
+// The rich-text edit.
+#include "Controls.h"
+
+#include <string>
+
+namespace vcl {
+
+namespace qt { class RichEditWidget; }
+
+class TRichEdit : public TWinControl {
+public:
+    TRichEdit(TForm& owner, std::string name, const TRect& bounds);
+    // The text with its lines separated by CR LF.
+    std::string Text() const;
+    void SetText(const std::string& text);
+    void SetBorder(bool sunken);
+
+private:
+    qt::RichEditWidget* edit_;
+};
+
+}  // namespace vcl

@@ -1,0 +1,63 @@
+#include "Controls.h"
+
+#include "Form.h"
+#include "qt/Codec.h"
+#include "qt/Fonts.h"
+
+#include <QWidget>
+
+namespace vcl {
+
+TControl::TControl(TForm& owner, QWidget* widget, std::string name, const TRect& bounds)
+    : owner_(owner), widget_(widget), name_(std::move(name))
+{
+    widget_->setObjectName(QString::fromStdString(name_));
+    SetBounds(bounds);
+    widget_->show();
+}
+
+TControl::~TControl() = default;
+
+TRect TControl::BoundsRect() const
+{
+    const QRect r = widget_->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void TControl::SetBounds(const TRect& bounds)
+{
+    widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
+void TWinControl::SetColor(TColor color)
+{
+    QPalette palette = Handle()->palette();
+    palette.setColor(QPalette::Base, qt::ToQColor(color));
+    Handle()->setPalette(palette);
+}
+
+void TWinControl::SetFont(const TFont& font)
+{
+    Handle()->setFont(qt::ToQFont(font));
+    QPalette palette = Handle()->palette();
+    palette.setColor(QPalette::Text, qt::ToQColor(font.color));
+    palette.setColor(QPalette::WindowText, qt::ToQColor(font.color));
+    Handle()->setPalette(palette);
+}
+
+void TWinControl::SetAccessibleName(const std::string& name)
+{
+    Handle()->setAccessibleName(qt::FromAnsi(name));
+}
+
+void TWinControl::SetFocus()
+{
+    Handle()->setFocus(Qt::OtherFocusReason);
+}
+
+bool TWinControl::Focused() const
+{
+    return Handle()->hasFocus();
+}
+
+}  // namespace vcl

@@ -1,0 +1,54 @@
+#pragma once
+// The controls of a form. Each wraps one Qt widget, created as a child of its
+// form's window; the form owns both.
+#include "Types.h"
+
+#include <memory>
+#include <string>
+
+class QWidget;
+
+namespace vcl {
+
+class TForm;
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+    const std::string& Name() const { return name_; }
+    TRect BoundsRect() const;
+    void SetBounds(const TRect& bounds);
+    // The Qt widget behind the control, for the layer and for tests.
+    QWidget* Handle() const { return widget_; }
+
+protected:
+    TControl(TForm& owner, QWidget* widget, std::string name, const TRect& bounds);
+    TForm& Owner() const { return owner_; }
+
+private:
+    TForm& owner_;
+    QWidget* widget_;
+    std::string name_;
+};
+
+// A control with a window of its own: it can take the focus, is a tab stop,
+// and always lies above the controls that have none.
+class TWinControl : public TControl {
+public:
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    void SetColor(TColor color);
+    void SetFont(const TFont& font);
+    // What a screen reader says for the control; the skin paints its caption.
+    void SetAccessibleName(const std::string& name);
+    void SetFocus();
+    bool Focused() const;
+
+protected:
+    using TControl::TControl;
+
+private:
+    int tabOrder_ = -1;
+};
+
+}  // namespace vcl

@@ -1,0 +1,45 @@
+#pragma once
+// The standard message dialog, and the system's message beep.
+#include <functional>
+#include <string>
+
+namespace vcl {
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+using TMsgDlgButtons = unsigned;
+constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8;
+constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
+
+// The dialog's results, with the platform's codes.
+constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7;
+
+// Shows a message dialog and waits for its answer. An interface, so that a
+// command can be run with a scripted answer.
+class TMessageDialogs {
+public:
+    virtual ~TMessageDialogs() = default;
+    virtual int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
+                           int helpContext) = 0;
+};
+
+// The real dialog: titled by its type ("Confirm" for a confirmation), its
+// icon, buttons "&Yes", "&No", "OK", "Cancel" in that order, Yes (else OK)
+// the default, Escape and the close box giving Cancel (else No, else OK),
+// centred on the screen, modal. A carriage return in the message starts a
+// new line. It ends with Cancel when the application is told to terminate.
+TMessageDialogs& StandardDialogs();
+
+inline int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
+                      int helpContext)
+{
+    return StandardDialogs().MessageDlg(message, type, buttons, helpContext);
+}
+
+// The system's message beep; 0 is the default sound.
+void MessageBeep(unsigned type);
+
+// Test seam: replaces the sound with `handler` (an empty one restores it).
+void SetBeepHandlerForTesting(std::function<void(unsigned)> handler);
+
+}  // namespace vcl

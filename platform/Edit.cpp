@@ -1,0 +1,24 @@
+#include "StdCtrls.h"
+
+#include "Form.h"
+#include "qt/Codec.h"
+#include "qt/LineEditWidget.h"
+
+namespace vcl {
+
+TEdit::TEdit(TForm& owner, std::string name, const TRect& bounds)
+    : TWinControl(owner, new qt::LineEditWidget(owner.Handle()), std::move(name), bounds),
+      edit_(static_cast<qt::LineEditWidget*>(Handle()))
+{
+}
+
+std::string TEdit::Text() const { return qt::ToAnsi(edit_->text()); }
+
+void TEdit::SetText(const std::string& text) { edit_->setText(qt::FromAnsi(text)); }
+
+void TEdit::SetPasswordChar(char mask)
+{
+    edit_->setMaskCharacter(mask ? qt::FromAnsi(std::string(1, mask)).at(0) : QChar());
+}
+
+}  // namespace vcl

@@ -1,0 +1,32 @@
+#include "StdCtrls.h"
+
+#include "Form.h"
+#include "qt/ListBoxWidget.h"
+
+namespace vcl {
+
+TListBox::TListBox(TForm& owner, std::string name, const TRect& bounds)
+    : TWinControl(owner, new qt::ListBoxWidget(items_, owner.Handle()), std::move(name), bounds),
+      list_(static_cast<qt::ListBoxWidget*>(Handle()))
+{
+    items_.SetListener(&list_->lines());
+}
+
+TListBox::~TListBox() { items_.SetListener(nullptr); }
+
+int TListBox::ItemIndex() const { return list_->selectedRow(); }
+
+void TListBox::SetItemIndex(int index)
+{
+    if (index == ItemIndex()) return;
+    list_->selectRow(index);
+}
+
+void TListBox::SetBorder(bool sunken)
+{
+    list_->setFrameStyle(sunken ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+void TListBox::SetRowHeight(int pixels) { list_->lines().setRowHeight(pixels); }
+
+}  // namespace vcl

@@ -1,0 +1,37 @@
+#include "ComCtrls.h"
+
+#include "Form.h"
+#include "qt/Codec.h"
+#include "qt/RichEditWidget.h"
+
+#include <QTextCursor>
+
+namespace vcl {
+
+TRichEdit::TRichEdit(TForm& owner, std::string name, const TRect& bounds)
+    : TWinControl(owner, new qt::RichEditWidget(owner.Handle()), std::move(name), bounds),
+      edit_(static_cast<qt::RichEditWidget*>(Handle()))
+{
+}
+
+std::string TRichEdit::Text() const
+{
+    QString text = edit_->toPlainText();
+    text.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return qt::ToAnsi(text);
+}
+
+void TRichEdit::SetText(const std::string& text)
+{
+    QString plain = qt::FromAnsi(text);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    edit_->setPlainText(plain);
+    edit_->moveCursor(QTextCursor::End);  // the caret stands after the text
+}
+
+void TRichEdit::SetBorder(bool sunken)
+{
+    edit_->setFrameStyle(sunken ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
+}
+
+}  // namespace vcl

@@ -1,0 +1,31 @@
+#include "ErrorBox.h"
+
+#include "Codec.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace vcl::qt {
+
+void ShowErrorBox(const std::string& title, const std::string& text)
+{
+    // A held mouse capture would keep the box from getting the mouse.
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    QMessageBox box(QMessageBox::Critical, FromAnsi(title), FromAnsi(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QIcon LoadMainIcon()
+{
+    QIcon icon;
+    const QDir folder(QStringLiteral(":/MAINICON"));
+    for (const QString& name : folder.entryList(QDir::Files))
+        icon.addFile(folder.filePath(name));
+    return icon;
+}
+
+}  // namespace vcl::qt

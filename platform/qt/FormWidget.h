@@ -1,0 +1,28 @@
+#pragma once
+// The Qt window behind a TForm.
+#include <QWidget>
+
+namespace vcl {
+class TForm;
+}
+
+namespace vcl::qt {
+
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormWidget(TForm& form);
+    // The control that gets the focus when the window is first activated.
+    void setFirstFocus(QWidget* widget) { firstFocus_ = widget; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    TForm& form_;
+    QWidget* firstFocus_ = nullptr;
+    bool shownOnce_ = false;
+};
+
+}  // namespace vcl::qt
