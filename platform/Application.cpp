@@ -63,6 +63,14 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     if (mainForm_ == nullptr) mainForm_ = raw;
 }
 
+void TApplication::ResetForTesting()
+{
+    forms_.clear();
+    mainForm_ = nullptr;
+    terminated_ = false;
+    exitCode_ = 0;
+}
+
 int TApplication::Run()
 {
     if (mainForm_ == nullptr || terminated_) return exitCode_;

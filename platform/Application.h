@@ -55,6 +55,10 @@ public:
     // reported on standard error and gives a non-zero exit code.
     void EndSession();
 
+    // Test seam: destroys every form and clears the terminated mark, so the
+    // next test starts as the program does.
+    void ResetForTesting();
+
 private:
     void Adopt(std::unique_ptr<TForm> form);
 

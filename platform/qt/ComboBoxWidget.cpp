@@ -1,5 +1,6 @@
 #include "ComboBoxWidget.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace vcl::qt {
@@ -10,22 +11,29 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent)
     setInsertPolicy(NoInsert);
     setCompleter(nullptr);  // completion is done here, so it can select the item
     connect(lineEdit(), &QLineEdit::textEdited, this, &ComboBoxWidget::textTyped);
-    connect(this, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { lastText_ = text; });
+    lineEdit()->installEventFilter(this);
+}
+
+bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        characterTyped_ = !typed.isEmpty() && typed.front().isPrint();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void ComboBoxWidget::textTyped(const QString& text)
 {
-    const bool grew = text.size() > lastText_.size();
-    lastText_ = text;
-    if (grew) {
+    const bool typed = characterTyped_;
+    characterTyped_ = false;
+    if (typed && !text.isEmpty()) {
         for (int i = 0; i < count(); ++i) {
             const QString item = itemText(i);
             if (!item.startsWith(text, Qt::CaseInsensitive)) continue;
             setCurrentIndex(i);
             lineEdit()->setText(item);
             lineEdit()->setSelection(text.size(), item.size() - text.size());
-            lastText_ = item;
             return;
         }
     }
@@ -39,7 +47,6 @@ void ComboBoxWidget::selectKeepingText(int index, const QString& text)
     setCurrentIndex(index);
     lineEdit()->setText(text);
     lineEdit()->setCursorPosition(cursor);
-    lastText_ = text;
 }
 
 }  // namespace vcl::qt

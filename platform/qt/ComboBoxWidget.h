@@ -11,11 +11,14 @@ class ComboBoxWidget : public QComboBox {
 public:
     explicit ComboBoxWidget(QWidget* parent);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void textTyped(const QString& text);
     void selectKeepingText(int index, const QString& text);
 
-    QString lastText_;
+    bool characterTyped_ = false;  // the edit comes from a printable key, not a deletion
 };
 
 }  // namespace vcl::qt

@@ -56,6 +56,19 @@ ListBoxWidget::ListBoxWidget(const TStrings& lines, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
+    // Removing the selected item leaves nothing selected, as the original
+    // list box does, rather than moving the selection to a neighbour.
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (removingSelection_) selectionModel()->clearSelection();
+        removingSelection_ = false;
+    });
+}
+
+void ListBoxWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    const int selected = selectedRow();
+    removingSelection_ = selected >= start && selected <= end;
+    QListView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 int ListBoxWidget::selectedRow() const

@@ -33,8 +33,12 @@ public:
     int selectedRow() const;
     void selectRow(int row);
 
+protected:
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
+
 private:
     LinesModel* model_;
+    bool removingSelection_ = false;
 };
 
 }  // namespace vcl::qt

@@ -1,0 +1,82 @@
+// The load at creation and the save at close, over real list boxes and files.
+#include "addressbook/AddressBookFile.h"
+#include "tests/support/Panel.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quenlark::testing;
+using namespace std::string_literals;
+
+class AddressBookFile : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string book = folder / "quenlark.txt";
+    Panel panel;
+};
+
+struct LoadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> addresses;
+    int selected;
+};
+
+class AddressBookLoad : public AddressBookFile, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(AddressBookLoad, FillsTheListCountsAndSelectsTheFirst)
+{
+    WriteFile(book, GetParam().bytes);
+    quenlark::LoadAddressBook(book, *panel.addresses, *panel.log);
+    EXPECT_EQ(panel.Lines(*panel.addresses), GetParam().addresses);
+    EXPECT_EQ(panel.Lines(*panel.log),
+              std::vector<std::string>{"Addresses: " + std::to_string(GetParam().addresses.size())});
+    EXPECT_EQ(panel.addresses->ItemIndex(), GetParam().selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AddressBookLoad,
+    ::testing::Values(
+        LoadCase{"three", "a@x\r\nb@x\r\nc@x\r\n", {"a@x", "b@x", "c@x"}, 0},
+        LoadCase{"empty", "", {}, -1},
+        LoadCase{"only_crlf", "\r\n", {""}, 0},
+        LoadCase{"mixed_breaks", "a\rb\nc", {"a", "b", "c"}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AddressBookFile, MissingFileLeavesNoLinesNoCountAndNoSelection)
+{
+    EXPECT_EQ(MessageOf([&] { quenlark::LoadAddressBook(book, *panel.addresses, *panel.log); }),
+              "Cannot open file \"" + book + "\". No such file or directory");
+    EXPECT_EQ(panel.addresses->Items().Count(), 0);
+    EXPECT_EQ(panel.log->Items().Count(), 0);
+    EXPECT_EQ(panel.addresses->ItemIndex(), -1);
+}
+
+TEST_F(AddressBookFile, SaveWritesTheReadLinesInCrLfForm)
+{
+    WriteFile(book, "a\rb\nc\0ignored"s);
+    quenlark::LoadAddressBook(book, *panel.addresses, *panel.log);
+    quenlark::SaveAddressBook(book, *panel.addresses);
+    EXPECT_EQ(ReadFile(book), "a\r\nb\r\nc\r\n");
+}
+
+TEST_F(AddressBookFile, SaveOfAnEmptyListCreatesAZeroByteFile)
+{
+    quenlark::SaveAddressBook(book, *panel.addresses);
+    EXPECT_EQ(ReadFile(book), "");
+}
+
+TEST_F(AddressBookFile, ARefusedLineStopsTheLoadBeforeTheCountLine)
+{
+    WriteFile(book, "a\r\nb\r\nc\r\n");
+    panel.addresses->Items().SetCapacityForTesting(2);
+    EXPECT_EQ(MessageOf([&] { quenlark::LoadAddressBook(book, *panel.addresses, *panel.log); }),
+              "Unable to insert a line");
+    EXPECT_EQ(panel.Lines(*panel.addresses), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(panel.log->Items().Count(), 0);
+    EXPECT_EQ(panel.addresses->ItemIndex(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// Whole-file reading and the atomic save on real files: share modes through
+// open-file-description locks, and every way a save can fail leaving the old
+// file intact.
+#include "platform/Exceptions.h"
+#include "platform/FileStreams.h"
+#include "tests/support/Privileges.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace quenlark::testing;
+
+std::string MessageOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const vcl::Exception& error) {
+        return error.Message();
+    }
+    return "(no error)";
+}
+
+// Another process's hold on a file, as its own open file description.
+class HeldFile {
+public:
+    HeldFile(const std::string& path, short lockType)
+        : fd_(::open(path.c_str(), lockType == F_WRLCK ? O_RDWR : O_RDONLY))
+    {
+        struct flock lock {};
+        lock.l_type = lockType;
+        lock.l_whence = SEEK_SET;
+        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
+    }
+    ~HeldFile() { if (fd_ >= 0) ::close(fd_); }
+    bool Locked() const { return locked_; }
+
+private:
+    int fd_;
+    bool locked_ = false;
+};
+
+size_t FilesIn(const fs::path& folder)
+{
+    return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+class FileStreams : public ::testing::Test {
+protected:
+    TempFolder folder;
+    std::string book = folder / "book.txt";
+    const std::string oldText = "old\r\n";
+};
+
+TEST_F(FileStreams, ReadsEveryByte)
+{
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    WriteFile(book, bytes);
+    EXPECT_EQ(vcl::ReadWholeFileShared(book), bytes);
+}
+
+TEST_F(FileStreams, ReadFailsWhileAnotherHoldsTheFileForWriting)
+{
+    WriteFile(book, oldText);
+    HeldFile writer(book, F_WRLCK);
+    ASSERT_TRUE(writer.Locked());
+    EXPECT_EQ(MessageOf([&] { vcl::ReadWholeFileShared(book); }),
+              "Cannot open file \"" + book + "\". Resource temporarily unavailable");
+}
+
+TEST_F(FileStreams, ReadersDoNotBlockEachOther)
+{
+    WriteFile(book, oldText);
+    HeldFile reader(book, F_RDLCK);
+    ASSERT_TRUE(reader.Locked());
+    EXPECT_EQ(vcl::ReadWholeFileShared(book), oldText);
+}
+
+TEST_F(FileStreams, AFolderIsNoFile)
+{
+    fs::create_directory(book);
+    EXPECT_EQ(MessageOf([&] { vcl::ReadWholeFileShared(book); }),
+              "Cannot open file \"" + book + "\". Is a directory");
+    EXPECT_EQ(MessageOf([&] { vcl::WriteWholeFileAtomically(book, "x"); }),
+              "Cannot create file \"" + book + "\". Is a directory");
+    EXPECT_TRUE(fs::is_directory(book));
+}
+
+TEST_F(FileStreams, AFileTheUserMayNotReadCannotBeOpened)
+{
+    WriteFile(book, oldText);
+    ::chmod(folder.Path().c_str(), 0755);  // the folder may be entered, the file not read
+    ::chmod(book.c_str(), 0600);
+    const std::string said = RunAsNobody([&] { return MessageOf([&] { vcl::ReadWholeFileShared(book); }); });
+    if (said.empty()) GTEST_SKIP() << "cannot run a child as user nobody here";
+    EXPECT_EQ(said, "Cannot open file \"" + book + "\". Permission denied");
+}
+
+TEST_F(FileStreams, SaveReplacesTheWholeFileAndLeavesNoTemporary)
+{
+    WriteFile(book, "a much longer old text\r\n");
+    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    EXPECT_EQ(ReadFile(book), "new\r\n");
+    vcl::WriteWholeFileAtomically(book, "");
+    EXPECT_EQ(ReadFile(book), "");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
+}
+
+TEST_F(FileStreams, SaveKeepsTheFileMode)
+{
+    WriteFile(book, oldText);
+    ::chmod(book.c_str(), 0640);
+    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    struct stat info {};
+    ASSERT_EQ(::stat(book.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST_F(FileStreams, SaveThroughASymlinkKeepsTheLink)
+{
+    const std::string target = folder / "real.txt";
+    WriteFile(target, oldText);
+    fs::create_symlink(target, book);
+    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    EXPECT_TRUE(fs::is_symlink(book));
+    EXPECT_EQ(ReadFile(target), "new\r\n");
+}
+
+TEST_F(FileStreams, SaveFailsWhileAnotherReadsTheFile)
+{
+    WriteFile(book, oldText);
+    HeldFile reader(book, F_RDLCK);
+    ASSERT_TRUE(reader.Locked());
+    EXPECT_EQ(MessageOf([&] { vcl::WriteWholeFileAtomically(book, "new\r\n"); }),
+              "Cannot create file \"" + book + "\". Resource temporarily unavailable");
+    EXPECT_EQ(ReadFile(book), oldText);
+}
+
+TEST_F(FileStreams, ReadOnlyFileCannotBeCreatedUntilWritableAgain)
+{
+    WriteFile(book, oldText);
+    if (!SetImmutable(book, true)) GTEST_SKIP() << "chattr +i is not available here";
+    const std::string message = MessageOf([&] { vcl::WriteWholeFileAtomically(book, "new\r\n"); });
+    SetImmutable(book, false);
+    EXPECT_EQ(message, "Cannot create file \"" + book + "\". Operation not permitted");
+    EXPECT_EQ(ReadFile(book), oldText);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
+    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    EXPECT_EQ(ReadFile(book), "new\r\n");
+}
+
+TEST_F(FileStreams, FolderWithoutWritePermissionCannotTakeTheFile)
+{
+    WriteFile(book, oldText);
+    ::chmod(folder.Path().c_str(), 0755);
+    const std::string said = RunAsNobody([&] {
+        return MessageOf([&] { vcl::WriteWholeFileAtomically(folder / "other.txt", "new\r\n"); });
+    });
+    if (said.empty()) GTEST_SKIP() << "cannot run a child as user nobody here";
+    EXPECT_EQ(said, "Cannot create file \"" + (folder / "other.txt") + "\". Permission denied");
+    EXPECT_FALSE(fs::exists(folder / "other.txt"));
+}
+
+TEST_F(FileStreams, FullDiskIsAStreamWriteErrorAndTheOldFileStays)
+{
+    const std::string mountPoint = folder / "tiny";
+    fs::create_directory(mountPoint);
+    if (!MountTinyTmpfs(mountPoint, 64 * 1024)) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string tinyBook = mountPoint + "/book.txt";
+    WriteFile(tinyBook, oldText);
+    const std::string huge(256 * 1024, 'x');
+    const std::string message = MessageOf([&] { vcl::WriteWholeFileAtomically(tinyBook, huge); });
+    const std::string kept = ReadFile(tinyBook);
+    const size_t files = FilesIn(mountPoint);
+    vcl::WriteWholeFileAtomically(tinyBook, "fits\r\n");  // once there is room again
+    const std::string after = ReadFile(tinyBook);
+    Unmount(mountPoint);
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(kept, oldText);
+    EXPECT_EQ(files, 1u);
+    EXPECT_EQ(after, "fits\r\n");
+}
+
+TEST(ExpandFileName, JoinsRelativeNamesToTheWorkingFolder)
+{
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    EXPECT_EQ(vcl::ExpandFileName("add_down.jpg"), std::string(cwd) + "/add_down.jpg");
+    EXPECT_EQ(vcl::ExpandFileName("/abs/x.jpg"), "/abs/x.jpg");
+}
+
+}  // namespace
