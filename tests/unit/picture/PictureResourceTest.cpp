@@ -1,0 +1,65 @@
+// Pictures built into the program, read through Qt's resource system.
+#include "WorkingFolder.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace picture_test {
+namespace {
+
+TEST(PictureResource, LoadsAnEmbeddedJpegAndAnnouncesTheChange)
+{
+    vcl::TPicture picture;
+    int changes = 0;
+    picture.OnChange = [&] { ++changes; };
+    picture.LoadFromResource(":/picture_test/green.jpg");
+
+    ASSERT_NE(picture.Graphic(), nullptr);
+    EXPECT_EQ(picture.Graphic()->Width(), 12);
+    EXPECT_EQ(picture.Graphic()->Height(), 10);
+    const QImage* bitmap = picture.Graphic()->Bitmap();
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_GT(qGreen(bitmap->pixel(6, 5)), 230);
+    EXPECT_EQ(changes, 1);
+}
+
+struct MissingCase {
+    const char* label;
+    std::string path;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.label; }
+
+class PictureResourceMissing : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(PictureResourceMissing, IsReportedByNameAndKeepsTheOldGraphic)
+{
+    WorkingFolder folder;
+    WriteFile("green.jpg", "");  // a plain file must not stand in for a resource
+    vcl::TPicture picture;
+    picture.LoadFromResource(":/picture_test/green.jpg");
+    const vcl::TGraphic* old = picture.Graphic();
+    int changes = 0;
+    picture.OnChange = [&] { ++changes; };
+
+    try {
+        picture.LoadFromResource(GetParam().path);
+        ADD_FAILURE() << "no error";
+    } catch (const vcl::Exception& e) {
+        EXPECT_EQ(e.Message(), "The program has no embedded picture \"" + GetParam().path + "\"");
+    }
+    EXPECT_EQ(picture.Graphic(), old);
+    EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PictureResourceMissing,
+                         ::testing::Values(MissingCase{"UnknownResource", ":/picture_test/absent.jpg"},
+                                           MissingCase{"PlainFileName", "green.jpg"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace picture_test

@@ -1,0 +1,26 @@
+#pragma once
+// A fresh temporary folder that is the working directory for the length of
+// one test: face files are named relative to the working directory.
+#include "tests/support/TempFolder.h"
+
+#include <string>
+
+namespace picture_test {
+
+using quenlark::testing::WriteFile;
+
+class WorkingFolder {
+public:
+    WorkingFolder();
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder();
+
+    std::string Path() const { return folder_.Path().string(); }
+
+private:
+    quenlark::testing::TempFolder folder_;
+    std::string previousCwd_;
+};
+
+}  // namespace picture_test
