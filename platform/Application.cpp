@@ -63,6 +63,12 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     if (mainForm_ == nullptr) mainForm_ = raw;
 }
 
+void TApplication::SetExeNameForTesting(std::string path)
+{
+    exeName_ = std::move(path);
+    title_ = ApplicationTitleFromPath(exeName_);
+}
+
 void TApplication::ResetForTesting()
 {
     forms_.clear();

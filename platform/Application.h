@@ -58,6 +58,9 @@ public:
     // Test seam: destroys every form and clears the terminated mark, so the
     // next test starts as the program does.
     void ResetForTesting();
+    // Test seam: runs as if the executable were at `path`, for the title and
+    // the address book's path.
+    void SetExeNameForTesting(std::string path);
 
 private:
     void Adopt(std::unique_ptr<TForm> form);

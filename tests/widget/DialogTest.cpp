@@ -1,0 +1,120 @@
+// The Send command's real confirmation dialog, answered with keys, and what
+// happens around it.
+#include "WindowFixture.h"
+#include "sending/SendCommand.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace {
+
+using namespace quenlark::testing;
+using Lines = std::vector<std::string>;
+
+class SendDialog : public WindowTest {
+protected:
+    void Release() { QTest::mouseClick(form->SendImage->Handle(), Qt::LeftButton, {}, QPoint(10, 10)); }
+};
+
+// Answers at once, after running `whileOpen`: events queued there are
+// waiting when the command pumps its messages.
+class ScriptedDialogs : public vcl::TMessageDialogs {
+public:
+    ScriptedDialogs(int answer, std::function<void()> whileOpen)
+        : answer_(answer), whileOpen_(std::move(whileOpen)) {}
+    int MessageDlg(const std::string&, vcl::TMsgDlgType, vcl::TMsgDlgButtons, int) override
+    {
+        whileOpen_();
+        return answer_;
+    }
+
+private:
+    int answer_;
+    std::function<void()> whileOpen_;
+};
+
+TEST_F(SendDialog, ShowsTheQuestionOnTwoLinesWithYesNoCancel)
+{
+    auto& window = Show("a@x\r\nb@x\r\nc@x\r\n");
+    window.ListAddr->SetItemIndex(2);
+    answerer.Answer(Qt::Key_Escape);
+    Release();
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    const SeenBox& box = answerer.Seen()[0];
+    EXPECT_EQ(box.title, "Confirm");
+    EXPECT_EQ(box.text, QString::fromUtf8("Начать отправку элемента 2 (c@x)?\r(Не начинать с 0)"));
+    EXPECT_EQ(box.icon, QMessageBox::Question);
+    EXPECT_EQ(box.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
+    EXPECT_EQ(box.defaultButton, "&Yes");
+    EXPECT_TRUE(box.mainWindowDisabled);
+}
+
+struct AnswerCase {
+    const char* name;
+    Qt::Key key;  // Qt::Key_unknown: the close box
+    Lines log;
+    int selectedAfter;
+};
+
+class SendAnswer : public SendDialog, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(SendAnswer, KeysGiveTheAnswerThatDecidesTheLinesAndSelection)
+{
+    auto& window = Show("a@x\r\nb@x\r\nc@x\r\n");
+    window.ListAddr->SetItemIndex(1);
+    window.HostEdit->SetText("smtp.local");
+    answerer.Answer(GetParam().key);
+    Release();
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    Lines expected{"Addresses: 3"};
+    expected.insert(expected.end(), GetParam().log.begin(), GetParam().log.end());
+    EXPECT_EQ(ItemsOf(*window.ListLog), expected);
+    EXPECT_EQ(window.ListAddr->ItemIndex(), GetParam().selectedAfter);
+}
+
+const Lines kBothLines{"Connected to hostsmtp.local", "Disconnected from hostsmtp.local"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SendAnswer,
+    ::testing::Values(
+        AnswerCase{"y_is_yes", Qt::Key_Y, kBothLines, 1},
+        AnswerCase{"return_presses_the_default_yes", Qt::Key_Return, kBothLines, 1},
+        AnswerCase{"n_is_no", Qt::Key_N, kBothLines, 0},
+        AnswerCase{"escape_is_cancel", Qt::Key_Escape, {}, 1},
+        AnswerCase{"close_box_is_cancel", Qt::Key_unknown, {}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SendDialog, WithNothingSelectedShowsTheIndexErrorWithoutAPeriodAndNoQuestion)
+{
+    auto& window = Show("");
+    Release();
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].text, "List index out of bounds (-1)");
+    EXPECT_EQ(answerer.Seen()[0].title, "quenlark");
+    EXPECT_EQ(ItemsOf(*window.ListLog), Lines{"Addresses: 0"});
+}
+
+TEST_F(SendDialog, ACloseQueuedBeforeThePumpSavesThenSendFinishesAndTheProgramEnds)
+{
+    auto& window = Show("a@x\r\nb@x\r\n");
+    window.ListAddr->SetItemIndex(1);
+    window.HostEdit->SetText("one");
+    ScriptedDialogs dialogs(vcl::mrNo, [&] {
+        QCoreApplication::postEvent(window.HostEdit->Handle(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2"));
+        QCoreApplication::postEvent(window.Handle(), new QCloseEvent);
+    });
+    QTimer::singleShot(0, [&] {
+        quenlark::SendCommand({*window.ComboBox, *window.ListAddr, *window.ListLog, *window.HostEdit},
+                              dialogs, *vcl::Application);
+    });
+    const int code = vcl::Application->Run();
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ReadFile(book), "a@x\r\nb@x\r\n");
+    EXPECT_EQ(ItemsOf(*window.ListLog),
+              (Lines{"Addresses: 2", "Connected to hostone", "Disconnected from hostone2"}));
+    EXPECT_EQ(window.ListAddr->ItemIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,179 @@
+// The window's frame, geometry, fonts, tab order and the fields' behaviour.
+#include "WindowFixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTextEdit>
+
+namespace {
+
+using namespace quenlark::testing;
+
+class Layout : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        Show("a@x\r\nb@x\r\n");
+        form->Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    }
+
+    static QString FocusName() { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : "(none)"; }
+};
+
+TEST_F(Layout, WindowIsFixedAtItsPlaceWithTheCaptionAndCloseBoxOnly)
+{
+    QWidget* window = form->Handle();
+    EXPECT_EQ(window->size(), QSize(718, 431));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(389, 84));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8("  Quenlark (Лабораторная работа №1. Kelvask)"));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(Layout, ControlsSitAtTheirRectangles)
+{
+    struct Row {
+        vcl::TControl* control;
+        vcl::TRect rect;
+    };
+    const Row rows[] = {
+        {form->Image1, {0, 0, 718, 431}},        {form->AddImage, {426, 72, 34, 17}},
+        {form->FindImage, {426, 216, 34, 17}},   {form->DeleteImage, {426, 240, 34, 17}},
+        {form->SendImage, {405, 344, 38, 38}},   {form->Label1, {176, 328, 46, 19}},
+        {form->Label2, {128, 100, 6, 11}},       {form->SubjectEdit, {68, 240, 121, 19}},
+        {form->FromEdit, {68, 217, 121, 19}},    {form->HostEdit, {69, 75, 121, 19}},
+        {form->LoginEdit, {69, 121, 121, 19}},   {form->PasswordEdit, {69, 145, 121, 19}},
+        {form->ListAddr, {228, 103, 185, 160}},  {form->reMessageText, {27, 307, 363, 105}},
+        {form->ListLog, {486, 80, 219, 305}},    {form->NameEdit, {273, 72, 145, 19}},
+        {form->PortEdit, {69, 97, 36, 19}},      {form->ComboBox, {141, 97, 50, 19}},
+    };
+    for (const Row& row : rows) {
+        const vcl::TRect r = row.control->BoundsRect();
+        EXPECT_EQ(QRect(r.left, r.top, r.width, r.height),
+                  QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height))
+            << row.control->Name();
+    }
+}
+
+TEST_F(Layout, TabWalksTheElevenFieldsInTheirOrderAndBack)
+{
+    const QStringList expected{"SubjectEdit", "FromEdit", "HostEdit", "LoginEdit", "PasswordEdit",
+                               "ListAddr", "reMessageText", "ListLog", "NameEdit", "PortEdit",
+                               "ComboBox", "SubjectEdit"};
+    QStringList walked{FocusName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << FocusName();
+    }
+    // The combo box's focus lands on its line edit, which has no name.
+    for (QString& name : walked)
+        if (name.isEmpty()) name = "ComboBox";
+    EXPECT_EQ(walked, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_TRUE(FocusName() == "ComboBox" || FocusName().isEmpty());
+}
+
+TEST_F(Layout, AFieldEnteredByTabSelectsAllItsText)
+{
+    form->HostEdit->SetText("mail.example.org");
+    form->FromEdit->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* host = static_cast<QLineEdit*>(form->HostEdit->Handle());
+    ASSERT_TRUE(host->hasFocus());
+    EXPECT_EQ(host->selectedText(), "mail.example.org");
+}
+
+TEST_F(Layout, AFieldEnteredByALeftClickPlacesTheCaret)
+{
+    form->HostEdit->SetText("mail.example.org");
+    auto* host = static_cast<QLineEdit*>(form->HostEdit->Handle());
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(5, 9));
+    ASSERT_TRUE(host->hasFocus());
+    EXPECT_TRUE(host->selectedText().isEmpty());
+}
+
+TEST_F(Layout, PasswordShowsOneStarPerCharacter)
+{
+    auto* password = static_cast<QLineEdit*>(form->PasswordEdit->Handle());
+    QTest::keyClicks(password, "secret");
+    EXPECT_EQ(password->displayText(), "******");
+    EXPECT_EQ(form->PasswordEdit->Text(), "secret");
+}
+
+TEST_F(Layout, MessageTextStartsWithALineBreakTabMovesOnAndEnterBreaksLines)
+{
+    auto* message = static_cast<QTextEdit*>(form->reMessageText->Handle());
+    EXPECT_EQ(message->toPlainText(), "\n");
+    EXPECT_EQ(message->textCursor().blockNumber(), 1);
+    EXPECT_EQ(message->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(message->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(message->lineWrapMode(), QTextEdit::WidgetWidth);
+    message->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(message, Qt::Key_Return);
+    EXPECT_EQ(message->toPlainText(), "\n\n");
+    QTest::keyClick(message, Qt::Key_Tab);
+    EXPECT_EQ(FocusName(), "ListLog");
+    EXPECT_EQ(message->toPlainText(), "\n\n");
+}
+
+TEST_F(Layout, ProtocolSelectorOffersSmtpAndTcpWithRoomForEightRows)
+{
+    auto* combo = static_cast<QComboBox*>(form->ComboBox->Handle());
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->itemText(0), "SMTP");
+    EXPECT_EQ(combo->itemText(1), "TCP");
+    EXPECT_EQ(combo->currentText(), "SMTP");
+    EXPECT_EQ(form->ComboBox->ItemIndex(), 0);
+    EXPECT_EQ(combo->maxVisibleItems(), 8);
+    EXPECT_TRUE(combo->isEditable());
+}
+
+TEST_F(Layout, FontsKeepTheirPixelHeights)
+{
+    for (vcl::TWinControl* field : {static_cast<vcl::TWinControl*>(form->HostEdit),
+                                    static_cast<vcl::TWinControl*>(form->ListAddr),
+                                    static_cast<vcl::TWinControl*>(form->ComboBox)}) {
+        const int cell = QFontMetrics(field->Handle()->font()).height();
+        EXPECT_LE(cell, 11) << field->Name();
+        EXPECT_GE(cell, 10) << field->Name();
+    }
+    EXPECT_EQ(form->Label1->Handle()->font().pixelSize(), 16);
+    EXPECT_TRUE(form->Label2->Handle()->font().bold());
+}
+
+TEST_F(Layout, ListRowsAreElevenPixelsHigh)
+{
+    auto* list = static_cast<QListView*>(form->ListAddr->Handle());
+    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 11);
+    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).top(),
+              list->visualRect(list->model()->index(0, 0)).bottom() + 1);
+}
+
+TEST_F(Layout, ScreenReadersHearWhatTheSkinPaints)
+{
+    EXPECT_EQ(form->HostEdit->Handle()->accessibleName(), QString::fromUtf8("Хост"));
+    EXPECT_EQ(form->PortEdit->Handle()->accessibleName(), QString::fromUtf8("Порт"));
+    EXPECT_EQ(form->PasswordEdit->Handle()->accessibleName(), QString::fromUtf8("Пароль"));
+    EXPECT_EQ(form->SubjectEdit->Handle()->accessibleName(), QString::fromUtf8("Тема"));
+    EXPECT_EQ(form->NameEdit->Handle()->accessibleName(), "e-mail");
+}
+
+TEST_F(Layout, TheProgramIconHasItsEightSizes)
+{
+    QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48},
+                                {64, 64}, {72, 72}, {96, 96}, {128, 128}};
+    EXPECT_EQ(sizes, expected);
+}
+
+}  // namespace

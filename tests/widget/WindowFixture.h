@@ -1,0 +1,76 @@
+#pragma once
+// The real window, started as the program starts it, in a folder of the
+// test's own: the address book beside a pretend executable there, and the
+// face files in the working folder.
+#include "app/Form1.h"
+#include "platform/Application.h"
+#include "tests/support/ModalAnswerer.h"
+#include "tests/support/TempFolder.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
+
+namespace quenlark::testing {
+
+class WindowTest : public ::testing::Test {
+protected:
+    WindowTest()
+    {
+        previousFolder_ = std::filesystem::current_path();
+        vcl::Application->SetExeNameForTesting(folder / "quenlark");
+        std::filesystem::current_path(folder.Path());
+    }
+
+    ~WindowTest() override
+    {
+        vcl::Application->ResetForTesting();
+        std::filesystem::current_path(previousFolder_);
+    }
+
+    void CopyFaces()
+    {
+        for (const auto& face : std::filesystem::directory_iterator(QUENLARK_FACES_DIR))
+            std::filesystem::copy_file(face.path(), folder.Path() / face.path().filename());
+    }
+
+    // Creates the window with `bytes` as the address book (none: no file).
+    TForm1& Start(std::optional<std::string> bytes)
+    {
+        if (bytes) WriteFile(book, *bytes);
+        vcl::Application->CreateForm(form);
+        return *form;
+    }
+
+    // Creates and shows it, with the face files in place.
+    TForm1& Show(const std::string& bytes)
+    {
+        CopyFaces();
+        Start(bytes);
+        form->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
+        return *form;
+    }
+
+    std::vector<std::string> ItemsOf(const vcl::TListBox& list) const
+    {
+        std::vector<std::string> lines;
+        for (int i = 0; i < list.Items().Count(); ++i) lines.push_back(list.Items().Get(i));
+        return lines;
+    }
+
+    TempFolder folder;
+    std::string book = folder / "quenlark.txt";
+    TForm1* form = nullptr;
+    ModalAnswerer answerer;
+
+private:
+    std::filesystem::path previousFolder_;
+};
+
+}  // namespace quenlark::testing
