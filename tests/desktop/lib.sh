@@ -1,0 +1,249 @@
+# Shared steps of the desktop tests: the real program under a real X server,
+# driven with xdotool the way a person drives it.
+#
+# Each test gets its own temporary folder:
+#   bin/quenlark      a copy of the executable, so the address book beside it
+#   bin/quenlark.txt  (named after it) belongs to this test alone;
+#   cwd/              the working folder the program starts in, where it
+#                     looks for its button faces.
+# Nothing here measures time: every wait polls for a condition and gives up
+# after a generous bound only so that a broken program cannot hang the run.
+#
+# Set by the test registration: QUENLARK_EXE, REQUEST_CLOSE, FACES_DIR,
+# ARTEFACT_DIR.
+
+set -euo pipefail
+
+readonly WAIT_SECONDS=30
+
+# Client rectangles of the controls the tests touch: left top width height.
+readonly NAME_EDIT=(273 72 145 19)
+readonly HOST_EDIT=(69 75 121 19)
+readonly LIST_ADDR=(228 103 185 160)
+readonly LIST_LOG=(486 80 219 305)
+readonly ADD_IMAGE=(426 72 34 17)
+readonly SEND_IMAGE=(405 344 38 38)
+# A point on the skin picture with no control on it or near it.
+readonly SKIN_POINT=(300 30)
+
+readonly MAIN_WINDOW_NAME='^  Quenlark \('
+readonly ERROR_BOX_NAME='^quenlark$'   # the application title
+readonly CONFIRM_NAME='^Confirm$'
+readonly FACE_FILES=(add_down.jpg add_normal.jpg find_down.jpg find_normal.jpg
+                     delete_down.jpg delete_normal.jpg send_down.jpg send_normal.jpg)
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+
+# Skips (exit 77) when this machine cannot run a desktop test at all.
+require_desktop() {
+    [[ -n "${DISPLAY:-}" ]] || skip "DISPLAY is not set; run under an X server (scripts/test starts Xvfb)"
+    local tool
+    for tool in xdotool xwininfo import; do
+        command -v "$tool" >/dev/null ||
+            skip "$tool is not installed (packages xdotool, x11-utils, imagemagick)"
+    done
+    [[ -n "${REQUEST_CLOSE:-}" && -x "${REQUEST_CLOSE}" ]] ||
+        skip "the request_close helper was not built (package libx11-dev)"
+    [[ -x "${QUENLARK_EXE:-}" ]] || fail "no program at QUENLARK_EXE='${QUENLARK_EXE:-}'"
+    xwininfo -root >/dev/null 2>&1 || fail "cannot connect to the X server at DISPLAY=$DISPLAY"
+}
+
+# --- the test's folder ------------------------------------------------------
+
+WORK="" BIN="" CWD="" BOOK="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
+
+make_workspace() {
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/quenlark-desktop.XXXXXX")
+    trap cleanup EXIT
+    BIN=$WORK/bin
+    CWD=$WORK/cwd
+    mkdir -p "$BIN" "$CWD" "$WORK/runtime"
+    chmod 700 "$WORK/runtime"
+    cp "$QUENLARK_EXE" "$BIN/quenlark"
+    BOOK=$BIN/quenlark.txt
+}
+
+cleanup() {
+    if [[ -n "$PROGRAM_PID" ]] && kill -0 "$PROGRAM_PID" 2>/dev/null; then
+        kill -KILL "$PROGRAM_PID" 2>/dev/null || true
+        wait "$PROGRAM_PID" 2>/dev/null || true
+    fi
+    # A test that stopped halfway may leave the book immutable.
+    chattr -R -i "$WORK" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+
+# The eight button faces the project ships, copied into the working folder.
+copy_faces() {
+    local face
+    for face in "${FACE_FILES[@]}"; do
+        [[ -f "$FACES_DIR/$face" ]] || fail "face file $FACES_DIR/$face is missing"
+        cp "$FACES_DIR/$face" "$CWD/"
+    done
+}
+
+# write_book FORMAT [ARGS...]: the address book's exact bytes, printf-style.
+write_book() {
+    # shellcheck disable=SC2059  # the format is the point
+    printf "$@" >"$BOOK"
+}
+
+# expect_book FORMAT [ARGS...]: the book holds exactly these bytes.
+expect_book() {
+    local expected=$WORK/expected-book
+    # shellcheck disable=SC2059
+    printf "$@" >"$expected"
+    if ! cmp -s "$expected" "$BOOK"; then
+        echo "expected bytes:" >&2; od -c "$expected" >&2
+        echo "address book bytes:" >&2; od -c "$BOOK" >&2 || true
+        fail "the address book does not hold what was expected"
+    fi
+}
+
+# --- the program --------------------------------------------------------------
+
+# Starts the program in the working folder and waits until its window is
+# mapped and painted. Sets PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
+start_program() {
+    (
+        cd "$CWD"
+        export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime"
+        exec "$BIN/quenlark" >"$WORK/stdout" 2>"$WORK/stderr"
+    ) &
+    PROGRAM_PID=$!
+    WINDOW=$(wait_for_window "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
+    local geometry
+    geometry=$(xwininfo -id "$WINDOW")
+    ORIGIN_X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
+    ORIGIN_Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
+    # The count line is the first thing the log shows; once it is on screen
+    # the whole window has been painted.
+    wait_for_log_lines 1
+}
+
+# Prints the id of the program's visible window whose name matches.
+wait_for_window() {
+    local id
+    id=$(timeout "$WAIT_SECONDS" xdotool search --sync --all --onlyvisible \
+             --pid "$PROGRAM_PID" --name "$1" | head -n 1) || true
+    [[ -n "$id" ]] || { echo "no window named /$1/ within ${WAIT_SECONDS}s" >&2; return 1; }
+    echo "$id"
+}
+
+window_is_shown() {
+    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$1" >/dev/null 2>&1
+}
+
+wait_until_window_gone() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while window_is_shown "$1"; do
+        ((SECONDS < deadline)) || fail "the window named /$1/ did not go away"
+        sleep 0.1
+    done
+}
+
+program_is_running() { kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
+# Waits for the program to end; sets EXIT_CODE.
+wait_for_exit() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while program_is_running; do
+        ((SECONDS < deadline)) || fail "the program did not end"
+        sleep 0.1
+    done
+    EXIT_CODE=0
+    wait "$PROGRAM_PID" || EXIT_CODE=$?
+    PROGRAM_PID=""
+}
+
+expect_exit_code() {
+    [[ "$EXIT_CODE" == "$1" ]] || {
+        cat "$WORK/stderr" >&2
+        fail "the program ended with exit code $EXIT_CODE, expected $1"
+    }
+}
+
+# The close a window manager sends for the close box or Alt+F4.
+request_close() { "$REQUEST_CLOSE" "$WINDOW"; }
+
+# --- mouse and keyboard, at client coordinates of the main window ------------
+
+move_to() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); }
+
+# Centre of a control given as left top width height.
+centre_x() { echo $(($1 + $3 / 2)); }
+centre_y() { echo $(($2 + $4 / 2)); }
+move_to_control() { move_to "$(centre_x "$@")" "$(centre_y "$@")"; }
+
+click_control() { move_to_control "$@"; xdotool click 1; }
+
+type_into() {  # type_into TEXT LEFT TOP WIDTH HEIGHT
+    local text=$1
+    shift
+    click_control "$@"
+    xdotool type --delay 20 -- "$text"
+}
+
+key() { xdotool key "$@"; }
+
+# --- what the window shows --------------------------------------------------
+
+# Saves a rectangle of the main window (client coordinates) as a PPM file.
+snapshot() {  # snapshot FILE LEFT TOP WIDTH HEIGHT
+    import -window "$WINDOW" -crop "$4x$5+$2+$3" +repage "ppm:$1"
+}
+
+wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
+    local before=$1 now=$WORK/now.ppm deadline=$((SECONDS + WAIT_SECONDS))
+    shift
+    while :; do
+        snapshot "$now" "$@" || fail "cannot take a picture of the window"
+        cmp -s "$before" "$now" || return 0
+        ((SECONDS < deadline)) || fail "the window did not change at $*"
+        sleep 0.1
+    done
+}
+
+# Number of text lines the activity log shows: bands of dark rows inside its
+# frame. The log never has a selection, so all its text is dark on light.
+log_lines() {
+    local left=$((LIST_LOG[0] + 2)) top=$((LIST_LOG[1] + 2))
+    local width=$((LIST_LOG[2] - 4)) height=$((LIST_LOG[3] - 4))
+    import -window "$WINDOW" -crop "${width}x${height}+${left}+${top}" +repage \
+        -colorspace Gray txt:- |
+        awk -F'[,:( ]+' -v height="$height" '
+            NR > 1 && $3 < 26000 { ink[$2] = 1 }
+            END {
+                bands = 0; previous = 0
+                for (y = 0; y < height; y++) {
+                    if ((y in ink) && !previous) bands++
+                    previous = (y in ink)
+                }
+                print bands
+            }'
+}
+
+wait_for_log_lines() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) shown
+    while :; do
+        shown=$(log_lines) || fail "cannot take a picture of the log"
+        [[ "$shown" == "$1" ]] && return 0
+        ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1"
+        sleep 0.1
+    done
+}
+
+expect_log_lines() {
+    local shown
+    shown=$(log_lines) || fail "cannot take a picture of the log"
+    [[ "$shown" == "$1" ]] || fail "the log shows $shown lines, expected $1"
+}
+
+# Keeps a picture of the whole main window among the test's artefacts.
+screenshot() {  # screenshot NAME
+    mkdir -p "$ARTEFACT_DIR"
+    import -window "$WINDOW" "$ARTEFACT_DIR/$1.png"
+    note "screenshot: $ARTEFACT_DIR/$1.png"
+}
