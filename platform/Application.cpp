@@ -8,6 +8,7 @@
 #include "qt/GuardedApplication.h"
 #include "qt/SessionEnd.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QWidget>
 
@@ -41,8 +42,8 @@ TApplication::TApplication(int& argc, char** argv)
     DisableHighDpiScaling();
     qt_ = std::make_unique<Qt>(argc, argv);
     Application = this;
-    exeName_ = qt::ToAnsi(QCoreApplication::applicationFilePath());
-    title_ = ApplicationTitleFromPath(exeName_);
+    exeName_ = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
     QApplication::setStyle(QStringLiteral("Windows"));
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
@@ -66,7 +67,7 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
 void TApplication::SetExeNameForTesting(std::string path)
 {
     exeName_ = std::move(path);
-    title_ = ApplicationTitleFromPath(exeName_);
+    title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
 }
 
 void TApplication::ResetForTesting()

@@ -21,6 +21,7 @@ public:
 
     // Derived from the executable's file name when the object is created.
     const std::string& Title() const { return title_; }
+    // The executable's full path, in the system's own bytes.
     const std::string& ExeName() const { return exeName_; }
 
     // Builds a form, runs its creation handler (an error there is shown and

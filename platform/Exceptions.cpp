@@ -1,12 +1,14 @@
 #include "Exceptions.h"
 
+#include "SysUtils.h"
+
 namespace vcl {
 
 EFOpenError::EFOpenError(const std::string& path, const std::string& reason)
-    : Exception("Cannot open file \"" + path + "\". " + reason) {}
+    : Exception("Cannot open file \"" + NativePathToAnsi(path) + "\". " + reason) {}
 
 EFCreateError::EFCreateError(const std::string& path, const std::string& reason)
-    : Exception("Cannot create file \"" + path + "\". " + reason) {}
+    : Exception("Cannot create file \"" + NativePathToAnsi(path) + "\". " + reason) {}
 
 EWriteError::EWriteError() : Exception("Stream write error") {}
 

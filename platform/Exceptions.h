@@ -16,13 +16,13 @@ private:
     std::string message_;
 };
 
-// "Cannot open file "%s". %s"
+// "Cannot open file "%s". %s", naming the file by its system path.
 class EFOpenError : public Exception {
 public:
     EFOpenError(const std::string& path, const std::string& reason);
 };
 
-// "Cannot create file "%s". %s"
+// "Cannot create file "%s". %s", naming the file by its system path.
 class EFCreateError : public Exception {
 public:
     EFCreateError(const std::string& path, const std::string& reason);

@@ -22,6 +22,10 @@ std::string WithClosingPeriod(std::string_view message);
 // Windows-1251 bytes.
 std::string ApplicationTitleFromPath(std::string_view executablePath);
 
+// File names are the system's own bytes (UTF-8 here), so that any folder
+// works; this is a file name as Windows-1251 text, for messages and titles.
+std::string NativePathToAnsi(const std::string& path);
+
 // Lower-cases Windows-1251 text the way the Cyrillic code page defines it.
 std::string AnsiLowerCase(std::string_view text);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using namespace quenlark::testing;
@@ -52,6 +54,25 @@ TEST_F(AddressBookFile, MissingFileLeavesNoLinesNoCountAndNoSelection)
     EXPECT_EQ(panel.addresses->Items().Count(), 0);
     EXPECT_EQ(panel.log->Items().Count(), 0);
     EXPECT_EQ(panel.addresses->ItemIndex(), -1);
+}
+
+TEST_F(AddressBookFile, ACyrillicFolderWorksAndIsNamedInTheCodePageInMessages)
+{
+    const std::string cyrillicFolder = folder / "\xD0\xBF\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0";  // "почта" in UTF-8
+    std::filesystem::create_directory(cyrillicFolder);
+    const std::string cyrillicBook = cyrillicFolder + "/quenlark.txt";
+    WriteFile(cyrillicBook, "a@x\r\n");
+    quenlark::LoadAddressBook(cyrillicBook, *panel.addresses, *panel.log);
+    EXPECT_EQ(panel.Lines(*panel.addresses), std::vector<std::string>{"a@x"});
+    panel.addresses->Items().Add("b@x");
+    quenlark::SaveAddressBook(cyrillicBook, *panel.addresses);
+    EXPECT_EQ(ReadFile(cyrillicBook), "a@x\r\nb@x\r\n");
+
+    std::filesystem::remove(cyrillicBook);
+    Panel fresh;
+    EXPECT_EQ(MessageOf([&] { quenlark::LoadAddressBook(cyrillicBook, *fresh.addresses, *fresh.log); }),
+              "Cannot open file \"" + (folder / "\xEF\xEE\xF7\xF2\xE0") +
+                  "/quenlark.txt\". No such file or directory");
 }
 
 TEST_F(AddressBookFile, SaveWritesTheReadLinesInCrLfForm)
