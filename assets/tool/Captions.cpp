@@ -22,8 +22,13 @@ PlacedText placeWord(const FieldCaption& caption)
 {
     // The word's own ink sets the size, descenders included, so every word
     // spans exactly its rows.
-    const TextTarget target{caption.left, caption.right, caption.top, caption.bottom - caption.top + 1, caption.word};
+    TextTarget target{caption.left, caption.right, caption.top, caption.bottom - caption.top + 1, caption.word};
     PlacedText placed = fitText(caption.word, target);
+    if (!caption.right && placed.ink.right() > wordLastColumn) {
+        // Too long at its natural spacing: close it up to end in time.
+        target.right = wordLastColumn;
+        placed = fitText(caption.word, target);
+    }
     warnIfOff(caption.word, placed.ink, caption.left, caption.right.value_or(placed.ink.right()), caption.top,
               caption.bottom);
     return placed;

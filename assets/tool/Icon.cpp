@@ -24,7 +24,7 @@ struct Envelope {
 
 // The back envelope shows its flaps; the front one its address side.
 const Envelope back{QPointF(54, 46), QSizeF(88, 58), -14.0};
-const Envelope front{QPointF(72, 80), QSizeF(96, 64), 9.0};
+const Envelope front{QPointF(70, 77), QSizeF(96, 64), 9.0};
 
 // Sizes of the small details, in design units, never thinner than what one
 // pixel of the finished icon can show.
@@ -75,11 +75,12 @@ void paintShadow(QPainter& painter, int size, const Envelope& envelope, const De
     const double scale = size / designSize;
     Mask shadow = Mask::painted(QSize(size, size), [&](QPainter& p) {
         p.scale(scale, scale);
-        p.translate(1.2 * detail.pixel, 2.0 * detail.pixel);
+        p.translate(0.7 * detail.pixel, 1.1 * detail.pixel);
         enter(p, envelope);
         p.fillPath(outline(envelope), Qt::white);
     });
-    shadow.boxBlur(std::max(1, size / 40));
+    // At the smallest size a blurred shadow would reach the icon's corners.
+    shadow.boxBlur(size < 24 ? 0 : std::max(1, size / 40));
     painter.save();
     painter.resetTransform();
     painter.drawImage(0, 0, shadow.tinted(QColor(0, 12, 30), size < 32 ? 0.3f : 0.4f));

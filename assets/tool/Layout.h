@@ -46,9 +46,11 @@ struct FieldCaption {
 QVector<Group> groups();
 QVector<FieldCaption> fieldCaptions();
 
-// Columns of the red-orange numbers in front of the field captions.
+// Columns of the red-orange numbers in front of the field captions, and the
+// last column a caption's word may reach (the fields start at x 68).
 inline constexpr int digitLeft = 21;
 inline constexpr int digitRight = 24;
+inline constexpr int wordLastColumn = 61;
 
 // Title and paper plane at the top left.
 inline constexpr int titleLeft = 73;

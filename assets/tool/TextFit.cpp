@@ -75,29 +75,87 @@ QVector<int> sizesOfHeight(const TextTarget& target)
     return exact.isEmpty() ? QVector<int>{nearest} : exact;
 }
 
-// The blank columns between each letter and the next one that has ink, as
-// drawn with the given advances. A word space is part of its gap.
+// Where one letter's ink lies on each row, relative to its origin.
+struct Profile {
+    int top = 0;               // row of the first entry, relative to the baseline
+    QVector<int> left, right;  // first and last inked column per row; -1 where blank
+    QRect ink;
+};
+
+Profile profileOf(const QFont& font, QChar letter)
+{
+    const QFontMetrics metrics(font);
+    const int pad = metrics.height();
+    const QPoint origin(pad, pad + metrics.ascent());
+    QImage image(QSize(metrics.horizontalAdvance(letter) + 2 * pad, metrics.height() + 2 * pad),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        painter.setFont(font);
+        painter.drawText(origin, QString(letter));
+    }
+    Profile profile;
+    profile.top = -origin.y();
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) >= inkThreshold) {
+                if (first < 0)
+                    first = x - origin.x();
+                last = x - origin.x();
+                profile.ink |= QRect(x - origin.x(), y - origin.y(), 1, 1);
+            }
+        profile.left.append(first);
+        profile.right.append(last);
+    }
+    return profile;
+}
+
+// The space between a letter and the next one that has ink. `blank` counts
+// the empty columns between their ink boxes; `optical` averages the distance
+// over the rows both letters ink, so that two round letters, which touch only
+// at their middles, read as farther apart than two upright stems.
 struct Gap {
     int letter;  // index of the letter after the gap; moving it widens the gap
-    int blank;   // empty columns between the two inks
+    int blank;
+    double optical;
     bool space;
     int changes = 0;
 };
 
+double opticalDistance(const Profile& a, int advanceA, const Profile& b, int advanceB, int blank)
+{
+    double sum = 0;
+    int rows = 0;
+    for (int row = 0; row < a.left.size() && row < b.left.size(); ++row)
+        if (a.right[row] >= 0 && b.left[row] >= 0) {
+            sum += (advanceB + b.left[row]) - (advanceA + a.right[row]) - 1;
+            ++rows;
+        }
+    return rows > 0 ? sum / rows : blank;
+}
+
 QVector<Gap> gapsBetweenLetters(const QFont& font, const QString& text, const QVector<int>& advances)
 {
     QVector<Gap> gaps;
-    int previousRight = 0;
+    Profile previous;
+    int previousAdvance = 0;
     bool previousSeen = false, spaceSince = false;
     for (int i = 0; i < text.size(); ++i) {
-        const QRect ink = inkBounds(font, QString(text[i]));
-        if (ink.isEmpty()) {
+        const Profile profile = profileOf(font, text[i]);
+        if (profile.ink.isEmpty()) {
             spaceSince = true;
             continue;
         }
-        if (previousSeen)
-            gaps.append({i, advances[i] + ink.left() - previousRight - 1, spaceSince});
-        previousRight = advances[i] + ink.right();
+        if (previousSeen) {
+            const int blank = advances[i] + profile.ink.left() - (previousAdvance + previous.ink.right()) - 1;
+            gaps.append({i, blank, opticalDistance(previous, previousAdvance, profile, advances[i], blank), spaceSince});
+        }
+        previous = profile;
+        previousAdvance = advances[i];
         previousSeen = true;
         spaceSince = false;
     }
@@ -105,9 +163,9 @@ QVector<Gap> gapsBetweenLetters(const QFont& font, const QString& text, const QV
 }
 
 // Adds `extra` whole pixels (or takes them away) one at a time, each to the
-// tightest gap (or from the widest), so that the spacing evens out; among
-// equals the pixels are spread along the word. Word spaces and letters never
-// close up completely.
+// gap that looks tightest (or from the one that looks widest), so that the
+// spacing evens out; among equals the pixels are spread along the word. Word
+// spaces and letters never close up completely.
 QVector<int> spread(const QFont& font, const QString& text, QVector<int> advances, int extra)
 {
     QVector<Gap> gaps = gapsBetweenLetters(font, text, advances);
@@ -120,16 +178,16 @@ QVector<int> spread(const QFont& font, const QString& text, QVector<int> advance
         int chosen = -1;
         auto better = [&](const Gap& a, int ai, const Gap& b, int bi) {
             // A word space reads right about two columns wider than a letter gap.
-            const int blankA = (a.space ? a.blank - 2 : a.blank) * step;
-            const int blankB = (b.space ? b.blank - 2 : b.blank) * step;
-            if (blankA != blankB)
-                return blankA < blankB;
+            const double widthA = (a.space ? a.optical - 2.0 : a.optical) * step;
+            const double widthB = (b.space ? b.optical - 2.0 : b.optical) * step;
+            if (std::abs(widthA - widthB) > 0.25)
+                return widthA < widthB;
             if (a.changes != b.changes)
                 return a.changes < b.changes;
             return std::abs(ai + 0.5 - ideal) < std::abs(bi + 0.5 - ideal);
         };
         for (int g = 0; g < gaps.size(); ++g) {
-            if (step < 0 && gaps[g].blank <= (gaps[g].space ? 3 : 1))
+            if (step < 0 && gaps[g].blank <= (gaps[g].space ? 2 : 1))
                 continue;
             if (chosen < 0 || better(gaps[g], g, gaps[chosen], chosen))
                 chosen = g;
@@ -137,6 +195,7 @@ QVector<int> spread(const QFont& font, const QString& text, QVector<int> advance
         if (chosen < 0)
             break;
         gaps[chosen].blank += step;
+        gaps[chosen].optical += step;
         gaps[chosen].changes += 1;
         for (int i = gaps[chosen].letter; i < advances.size(); ++i)
             advances[i] += step;

@@ -23,6 +23,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int iconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
+constexpr int faceQuality = 95;
 
 void writeButtons(const QImage& skin, const fs::path& out)
 {
@@ -30,10 +31,13 @@ void writeButtons(const QImage& skin, const fs::path& out)
         const std::string stem = place.fileStem.toStdString();
         const QImage raised = draw::buttonFace(skin, place, draw::ButtonLook::Raised);
         const QImage pressed = draw::buttonFace(skin, place, draw::ButtonLook::Pressed);
-        // The round face is embedded progressive, the others baseline.
-        draw::writeJpeg(raised, out / "initial" / (stem + ".jpg"), {.progressive = place.round});
-        draw::writeJpeg(raised, out / "faces" / (stem + "_normal.jpg"), {});
-        draw::writeJpeg(pressed, out / "faces" / (stem + "_down.jpg"), {});
+        // The round face is embedded progressive, the others baseline. The
+        // faces are tiny, so a higher quality costs little and keeps their
+        // edges matching the skin around them.
+        const draw::JpegOptions face{.quality = faceQuality, .progressive = false};
+        draw::writeJpeg(raised, out / "initial" / (stem + ".jpg"), {.quality = faceQuality, .progressive = place.round});
+        draw::writeJpeg(raised, out / "faces" / (stem + "_normal.jpg"), face);
+        draw::writeJpeg(pressed, out / "faces" / (stem + "_down.jpg"), face);
     }
 }
 

@@ -1,0 +1,51 @@
+// The program icon: eight square sizes with a real alpha channel.
+
+#include "JpegPicture.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class IconTest : public testing::TestWithParam<int> {
+protected:
+    QImage icon() const
+    {
+        const auto file = assetsDir() / "icon" / ("quenlark-" + std::to_string(GetParam()) + ".png");
+        return QImage(QString::fromStdString(file.string()));
+    }
+};
+
+TEST_P(IconTest, IsASquareThirtyTwoBitPictureWithAlpha)
+{
+    const QImage image = icon();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), GetParam());
+    EXPECT_EQ(image.height(), GetParam());
+    EXPECT_EQ(image.depth(), 32);
+    EXPECT_TRUE(image.hasAlphaChannel());
+}
+
+TEST_P(IconTest, EnvelopesStandOnATransparentGround)
+{
+    const QImage image = icon();
+    ASSERT_FALSE(image.isNull());
+    const int last = GetParam() - 1;
+    for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << ", " << corner.y();
+    EXPECT_EQ(qAlpha(image.pixel(GetParam() / 2, GetParam() / 2)), 255);
+
+    int partial = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            partial += (qAlpha(image.pixel(x, y)) % 255 != 0) ? 1 : 0;
+    EXPECT_GT(partial, GetParam()) << "soft edges and shadows need alpha between the extremes";
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSizes, IconTest, testing::Values(16, 24, 32, 48, 64, 72, 96, 128));
+
+}  // namespace
