@@ -4,12 +4,15 @@
 #include "qt/Codec.h"
 #include "qt/LineEditWidget.h"
 
+#include <limits>
+
 namespace vcl {
 
 TEdit::TEdit(TForm& owner, std::string name, const TRect& bounds)
     : TWinControl(owner, new qt::LineEditWidget(owner.Handle()), std::move(name), bounds),
       edit_(static_cast<qt::LineEditWidget*>(Handle()))
 {
+    edit_->setMaxLength(std::numeric_limits<int>::max());  // no limit, as the original field had
 }
 
 std::string TEdit::Text() const { return qt::ToAnsi(edit_->text()); }

@@ -3,7 +3,7 @@
 #include "platform/Form.h"
 #include "platform/StdCtrls.h"
 
-#include "platform/Exceptions.h"
+#include "tests/support/ErrorText.h"
 
 #include <functional>
 #include <string>
@@ -38,15 +38,5 @@ struct Panel {
         return lines;
     }
 };
-
-inline std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const vcl::Exception& error) {
-        return error.Message();
-    }
-    return "(no error)";
-}
 
 }  // namespace quenlark::testing

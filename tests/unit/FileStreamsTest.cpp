@@ -4,6 +4,7 @@
 #include "platform/Exceptions.h"
 #include "platform/FileStreams.h"
 #include "tests/support/Privileges.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quenlark::testing;
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const vcl::Exception& error) {
-        return error.Message();
-    }
-    return "(no error)";
-}
 
 // Another process's hold on a file, as its own open file description.
 class HeldFile {

@@ -2,25 +2,17 @@
 // through real files.
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
+#include "tests/support/ErrorText.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using quenlark::testing::MessageOf;
 using quenlark::testing::ReadFile;
 using quenlark::testing::TempFolder;
 using quenlark::testing::WriteFile;
-
-std::string MessageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const vcl::Exception& error) {
-        return error.Message();
-    }
-    return "(no error)";
-}
 
 class RecordingListener : public vcl::TStrings::Listener {
 public:
