@@ -17,8 +17,8 @@ class Mask {
 public:
     Mask(int width, int height);
 
-    // Draws with a painter whose white ink becomes coverage. The painter is
-    // antialiased and has the given offset applied.
+    // Coverage drawn with an antialiased painter: whatever it paints (in any
+    // colour) counts by its alpha.
     static Mask painted(QSize size, const std::function<void(QPainter&)>& paint);
 
     int width() const { return m_width; }

@@ -7,6 +7,8 @@
 #include "Panels.h"
 #include "Title.h"
 
+#include <algorithm>
+
 namespace draw {
 
 QImage skinImage()
