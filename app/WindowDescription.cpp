@@ -3,6 +3,8 @@
 // labels. Every position is in pixels at 96 dpi, relative to the client area.
 #include "Form1.h"
 
+#include "ResourcePaths.h"
+
 namespace quenlark {
 
 namespace {
@@ -70,11 +72,11 @@ void TForm1::ApplyWindowDescription()
     PortEdit     = Create<vcl::TEdit>("PortEdit",      TRect{ 69,  97,  36,  19});
     ComboBox     = Create<vcl::TComboBox>("ComboBox",  TRect{141,  97,  50,  19});
 
-    Image1->Picture().LoadFromResource(":/quenlark/skin.jpg");
-    AddImage->Picture().LoadFromResource(":/quenlark/initial/add.jpg");
-    FindImage->Picture().LoadFromResource(":/quenlark/initial/find.jpg");
-    DeleteImage->Picture().LoadFromResource(":/quenlark/initial/delete.jpg");
-    SendImage->Picture().LoadFromResource(":/quenlark/initial/send.jpg");
+    Image1->Picture().LoadFromResource(assets::skinPath);
+    AddImage->Picture().LoadFromResource(assets::addFacePath);
+    FindImage->Picture().LoadFromResource(assets::findFacePath);
+    DeleteImage->Picture().LoadFromResource(assets::deleteFacePath);
+    SendImage->Picture().LoadFromResource(assets::sendFacePath);
 
     struct WindowedRow {
         vcl::TWinControl* control;
