@@ -4,6 +4,8 @@
 #include "qt/Codec.h"
 #include "qt/ComboBoxWidget.h"
 
+#include <QLineEdit>
+
 namespace vcl {
 
 TComboBox::TComboBox(TForm& owner, std::string name, const TRect& bounds)
@@ -21,7 +23,12 @@ void TComboBox::SetItems(const std::vector<std::string>& items)
 
 int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
 
-void TComboBox::SetItemIndex(int index) { combo_->setCurrentIndex(index); }
+void TComboBox::SetItemIndex(int index)
+{
+    combo_->setCurrentIndex(index);
+    // A text wider than the field shows its beginning, not its end.
+    if (QLineEdit* edit = combo_->lineEdit(); edit && !edit->hasFocus()) edit->setCursorPosition(0);
+}
 
 std::string TComboBox::Text() const { return qt::ToAnsi(combo_->currentText()); }
 
