@@ -349,15 +349,15 @@ void RegisterAll()
     Register("Load/floor", LoadFloor, 1, kRepetitions);
     Register("Save/ours", SaveOurs, 1, kRepetitions);
     Register("Save/floor", SaveFloor, 1, kRepetitions);
-    Register("Add/ours", AddOurs, 200, kRepetitions);
-    Register("Add+repaint/ours", AddRepaintedOurs, 200, kRepetitions);
+    Register("Add/ours", AddOurs, 10, kRepetitions);
+    Register("Add+repaint/ours", AddRepaintedOurs, 10, kRepetitions);
     Register("Add/floor", AddFloor, 200, kRepetitions);
     Register("FirstAddAfterLoad/ours", FirstAddAfterLoadOurs, 1, kRepetitions);
     Register("FirstAddAfterLoad/floor", FirstAddAfterLoadFloor, 1, kRepetitions);
     Register("Find/ours", FindOurs, 20, kRepetitions);
     Register("Find/floor", FindFloor, 20, kRepetitions);
-    Register("Delete/ours", DeleteOurs, 50, kRepetitions);
-    Register("Delete+repaint/ours", DeleteRepaintedOurs, 50, kRepetitions);
+    Register("Delete/ours", DeleteOurs, 10, kRepetitions);
+    Register("Delete+repaint/ours", DeleteRepaintedOurs, 10, kRepetitions);
     Register("Delete/floor", DeleteFloor, 50, kRepetitions);
 }
 

@@ -34,31 +34,36 @@ int main(int argc, char** argv)
     ::malloc_trim(0);  // the generator's buffer must not be counted as ours
 
     BenchPanel panel;
-    const size_t residentBefore = ResidentBytes();
-    const size_t heapBefore = HeapInUseBytes();
-    quenlark::LoadAddressBook(bookPath, *panel.addresses, *panel.log);
-    Settle();
-    const size_t residentAfter = ResidentBytes();
-    const size_t heapAfter = HeapInUseBytes();
-    const size_t peak = PeakResidentBytes();
-
     const double count = static_cast<double>(kMillion);
-    const double perAddress =
-        (static_cast<double>(residentAfter) - static_cast<double>(residentBefore) -
-         static_cast<double>(addressBytes)) / count;
-    const double heapPerAddress =
-        (static_cast<double>(heapAfter) - static_cast<double>(heapBefore) -
-         static_cast<double>(addressBytes)) / count;
-    std::printf("addresses %zu, their text %zu bytes; resident %zu -> %zu bytes (peak %zu); "
-                "heap in use %zu -> %zu bytes; the list reports %zu bytes of overhead\n",
-                kMillion, addressBytes, residentBefore, residentAfter, peak, heapBefore, heapAfter,
-                panel.addresses->Items().OverheadBytes());
+    const double text = static_cast<double>(addressBytes);
+    const double residentBefore = static_cast<double>(ResidentBytes());
+    const double heapBefore = static_cast<double>(HeapInUseBytes());
+    quenlark::LoadAddressBook(bookPath, *panel.addresses, *panel.log);
+    const double residentLoaded = static_cast<double>(ResidentBytes());
+    Settle();  // the view lays out and paints the first rows
+    const double residentShown = static_cast<double>(ResidentBytes());
+    const double heapShown = static_cast<double>(HeapInUseBytes());
+    const double peak = static_cast<double>(PeakResidentBytes());
+    ::malloc_trim(0);  // only to see how much of the growth is the allocator's slack
+    const double residentTrimmed = static_cast<double>(ResidentBytes());
+
+    const double perAddress = (residentShown - residentBefore - text) / count;
+    const double heapPerAddress = (heapShown - heapBefore - text) / count;
+    std::printf("%zu addresses, %.0f bytes of text. Bytes per address beyond the text, by the "
+                "resident set:\n"
+                "  after the load %.1f; after the view has painted %.1f; the same after "
+                "malloc_trim %.1f; at the peak %.1f\n"
+                "  by the allocator's count %.1f; as the list reckons its own store %.1f\n",
+                kMillion, text, (residentLoaded - residentBefore - text) / count, perAddress,
+                (residentTrimmed - residentBefore - text) / count, (peak - residentBefore - text) / count,
+                heapPerAddress,
+                static_cast<double>(panel.addresses->Items().OverheadBytes()) / count);
 
     PublishRows(rowsPath, {
         {"Memory beyond the text, per address, 1,000,000 in a shown TListBox (resident set growth)",
          Unit::BytesPerAddress, perAddress, std::nullopt, {0, 48}},
-        {"The same by the allocator's count (mallinfo2)", Unit::BytesPerAddress, heapPerAddress,
-         std::nullopt, {}},
+        {"The same by the allocator's count (mallinfo2: capacity reserved, touched or not)",
+         Unit::BytesPerAddress, heapPerAddress, std::nullopt, {}},
     });
     return 0;
 }

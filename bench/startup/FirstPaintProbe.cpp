@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -85,14 +87,27 @@ private:
         QGuiApplication::sync();
         std::printf("first-paint-ns %lld\n", MonotonicNanoseconds());
         std::fflush(stdout);
-        if (std::getenv("QUENLARK_PROBE_VERBOSE")) std::fprintf(stderr, "first paint during %s\n", during);
-        QTimer::singleShot(kIdleMilliseconds, [] {
+        if (std::getenv("QUENLARK_PROBE_VERBOSE"))
+            std::fprintf(stderr, "first paint during %s\n", during);
+        Shoot("first-paint.png");
+        QTimer::singleShot(kIdleMilliseconds, [this] {
             std::printf("idle-rss-bytes %lld\n", ResidentBytes());
             std::fflush(stdout);
+            Shoot("idle.png");
             // Straight out: the measurement is over, and the program's own
             // close (which saves the address book) is not part of it.
             ::_exit(0);
         });
+    }
+
+    // For checking the probe itself: with QUENLARK_PROBE_SHOTS=FOLDER, what the X
+    // server shows at the first paint and again at idle; the two should match.
+    void Shoot(const char* name) const
+    {
+        const char* folder = std::getenv("QUENLARK_PROBE_SHOTS");
+        if (folder == nullptr) return;
+        QGuiApplication::primaryScreen()->grabWindow(window_.winId())
+            .save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
     }
 
     QWidget& window_;

@@ -178,6 +178,16 @@ std::string PlaceProgram(const TempFolder& work, const std::string& folderName,
     return executable;
 }
 
+// The floor, copied beside the others so that all start from the same kind of place.
+std::string PlaceBare(const TempFolder& work, const std::string& bare)
+{
+    const std::string folder = work / "bare";
+    std::filesystem::create_directory(folder);
+    const std::string executable = folder + "/bare-skin";
+    std::filesystem::copy_file(bare, executable);
+    return executable;
+}
+
 void PrintSpread(const Subject& subject)
 {
     std::vector<double> seconds;
@@ -222,7 +232,7 @@ int main(int argc, char** argv)
         Subject big{"program, 1,000,000-address book",
                     PlaceProgram(work, "million", options.program, kMillion), {}};
         Subject small{"program, 3-address book", PlaceProgram(work, "three", options.program, 3), {}};
-        Subject bare{"bare Qt window with the skin", options.bare, {}};
+        Subject bare{"bare Qt window with the skin", PlaceBare(work, options.bare), {}};
         std::vector<Subject*> subjects{&big, &small, &bare};
         const std::string errorLog = work / "stderr.txt";
 
