@@ -16,6 +16,7 @@ click_control "${ADD_IMAGE[@]}"
 request_close
 # Says: Cannot create file "<book>". Operation not permitted.
 wait_for_window "$ERROR_BOX_NAME" >/dev/null || fail "no error box for the failed save"
+screenshot immutable_book_error root
 key Return
 wait_until_window_gone "$ERROR_BOX_NAME"
 program_is_running || fail "the program ended although the save failed"

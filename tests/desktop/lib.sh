@@ -170,7 +170,10 @@ request_close() { "$REQUEST_CLOSE" "$WINDOW"; }
 
 # --- mouse and keyboard, at client coordinates of the main window ------------
 
-move_to() { xdotool mousemove --sync $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); }
+# No --sync: this xdotool then waits for a motion that never comes when the
+# pointer is already there. Each xdotool call has finished talking to the
+# server before the next one starts, so the events stay in order anyway.
+move_to() { xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); }
 
 # Centre of a control given as left top width height.
 centre_x() { echo $(($1 + $3 / 2)); }
@@ -241,9 +244,10 @@ expect_log_lines() {
     [[ "$shown" == "$1" ]] || fail "the log shows $shown lines, expected $1"
 }
 
-# Keeps a picture of the whole main window among the test's artefacts.
-screenshot() {  # screenshot NAME
+# Keeps a picture among the test's artefacts: of the main window, or with
+# "root" of the whole screen (a dialog is a window of its own).
+screenshot() {  # screenshot NAME [root]
     mkdir -p "$ARTEFACT_DIR"
-    import -window "$WINDOW" "$ARTEFACT_DIR/$1.png"
+    import -window "${2:-$WINDOW}" "$ARTEFACT_DIR/$1.png"
     note "screenshot: $ARTEFACT_DIR/$1.png"
 }

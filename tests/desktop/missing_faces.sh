@@ -14,7 +14,7 @@ type_into 'dora@example.org' "${NAME_EDIT[@]}"
 click_control "${ADD_IMAGE[@]}"
 # Says: Cannot open file "<working folder>/add_down.jpg". No such file or directory.
 wait_for_window "$ERROR_BOX_NAME" >/dev/null || fail "no error box for the missing face"
-screenshot missing_faces_error
+screenshot missing_faces_error root
 key Return
 wait_until_window_gone "$ERROR_BOX_NAME"
 
