@@ -12,6 +12,9 @@ namespace quenlark::bench {
 
 class MedianReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text: the output goes to a log as often as to a terminal.
+    MedianReporter() : ConsoleReporter(OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
