@@ -1,0 +1,132 @@
+// The program killed (SIGKILL: no handler runs, nothing is flushed) at random
+// moments while it saves the address book, many times over. Each time a
+// fresh child process saves two different large lists alternately through
+// the real save path, and is killed after a random delay of up to two saves.
+//
+// Kept: after every kill the book is exactly one of the two texts (never a
+// mix, never empty, never missing); at most one temporary file per kill is
+// left beside it; and a later save and load work as if nothing had happened.
+#include "FaultSupport.h"
+
+#include <atomic>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <sys/mman.h>
+#include <thread>
+
+namespace {
+
+using namespace quenlark::testing;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kKills = 200;
+
+// A counter that a forked child and the test both see.
+class SharedCounter {
+public:
+    SharedCounter()
+        : memory_(::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
+                         MAP_SHARED | MAP_ANONYMOUS, -1, 0))
+    {
+        if (memory_ != MAP_FAILED) value_ = new (memory_) std::atomic<int>(0);
+    }
+    ~SharedCounter() { if (memory_ != MAP_FAILED) ::munmap(memory_, sizeof(std::atomic<int>)); }
+    bool Valid() const { return value_ != nullptr; }
+    std::atomic<int>& operator*() { return *value_; }
+
+private:
+    void* memory_;
+    std::atomic<int>* value_ = nullptr;
+};
+
+class KilledSave : public ::testing::Test {
+protected:
+    TempFolder folder;
+    const std::string bookName = "quenlark.txt";
+    const std::string book = folder / bookName;
+    Panel panel;
+    vcl::TListBox& first = *panel.addresses;
+    vcl::TListBox& second = *panel.form.Create<vcl::TListBox>("Second", vcl::TRect{100, 40, 100, 100});
+    // Different lengths and contents, so that any mix of the two shows.
+    const std::string firstText = NumberedAddresses(60'000, "first.", "alpha.example");
+    const std::string secondText = NumberedAddresses(90'000, "second.", "beta.example");
+
+    void SetUp() override
+    {
+        AddLines(first, firstText);
+        AddLines(second, secondText);
+    }
+
+    // How long one save of either list takes here, to spread the kills over it.
+    Clock::duration TimeOfOneSave()
+    {
+        const auto start = Clock::now();
+        SaveAddressBook(book, second);
+        SaveAddressBook(book, first);
+        return (Clock::now() - start) / 2;
+    }
+};
+
+TEST_F(KilledSave, KeepsTheOldOrTheNewTextWholeAndOneTemporaryAtMostPerKill)
+{
+    const auto saveTime = TimeOfOneSave();  // leaves the first text in the book
+    ASSERT_EQ(ReadWhole(book), firstText);
+
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("random seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<long long> delayNs(
+        0, std::chrono::duration_cast<std::chrono::nanoseconds>(2 * saveTime).count());
+
+    SharedCounter savesBegun;
+    ASSERT_TRUE(savesBegun.Valid());
+    int foundFirst = 0;
+    int foundSecond = 0;
+    for (int kill = 1; kill <= kKills; ++kill) {
+        const bool startWithSecond = kill % 2 == 1;
+        *savesBegun = 0;
+        ChildProcess saver([&] {
+            for (bool useSecond = startWithSecond;; useSecond = !useSecond) {
+                ++*savesBegun;
+                SaveAddressBook(book, useSecond ? second : first);
+            }
+        });
+        ASSERT_TRUE(saver.Started());
+        // The delay counts from the first save's start, not from the fork,
+        // so that the kills fall over the saves themselves.
+        while (*savesBegun == 0) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        std::this_thread::sleep_for(std::chrono::nanoseconds(delayNs(random)));
+        saver.Kill();
+        const int status = saver.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "the saver ended by itself at kill " << kill << " (status " << status << ")";
+
+        const std::string kept = ReadWhole(book);
+        ASSERT_TRUE(kept == firstText || kept == secondText)
+            << "after kill " << kill << " the book holds " << Describe(kept, firstText, secondText);
+        (kept == firstText ? foundFirst : foundSecond) += 1;
+        ASSERT_LE(LeftBeside(folder.Path(), bookName).size(), static_cast<size_t>(kill))
+            << "more temporary files than kills after kill " << kill;
+    }
+
+    const size_t stale = LeftBeside(folder.Path(), bookName).size();
+    std::cout << "[ killed   ] " << kKills << " kills over saves of about "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(saveTime).count()
+              << " ms: the book held the first text " << foundFirst << " times, the second "
+              << foundSecond << " times; " << stale << " temporary files were left beside it\n";
+    RecordProperty("StaleTemporaries", static_cast<int>(stale));
+
+    // The next run of the program: it loads the book whole and saves again.
+    Panel next;
+    LoadAddressBook(book, *next.addresses, *next.log);
+    const int count = next.addresses->Items().Count();
+    EXPECT_TRUE(count == 60'000 || count == 90'000) << count;
+    next.addresses->Items().Add("added@after.kills");
+    SaveAddressBook(book, *next.addresses);
+    const std::string saved = ReadWhole(book);
+    EXPECT_TRUE(saved == firstText + "added@after.kills\r\n" || saved == secondText + "added@after.kills\r\n");
+    EXPECT_EQ(LeftBeside(folder.Path(), bookName).size(), stale) << "a save removed or added a temporary";
+}
+
+}  // namespace
