@@ -12,6 +12,8 @@
 # Set by the test registration: QUENLARK_EXE, REQUEST_CLOSE, FACES_DIR,
 # ARTEFACT_DIR.
 
+# The constants below are used by the scripts that source this file.
+# shellcheck disable=SC2034
 set -euo pipefail
 
 readonly WAIT_SECONDS=30
@@ -33,7 +35,14 @@ readonly FACE_FILES=(add_down.jpg add_normal.jpg find_down.jpg find_normal.jpg
                      delete_down.jpg delete_normal.jpg send_down.jpg send_normal.jpg)
 
 skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s "${WORK:-}/stderr" ]]; then
+        echo "the program's standard error:" >&2
+        cat "$WORK/stderr" >&2
+    fi
+    exit 1
+}
 note() { echo "-- $*"; }
 
 # Skips (exit 77) when this machine cannot run a desktop test at all.
@@ -159,10 +168,7 @@ wait_for_exit() {
 }
 
 expect_exit_code() {
-    [[ "$EXIT_CODE" == "$1" ]] || {
-        cat "$WORK/stderr" >&2
-        fail "the program ended with exit code $EXIT_CODE, expected $1"
-    }
+    [[ "$EXIT_CODE" == "$1" ]] || fail "the program ended with exit code $EXIT_CODE, expected $1"
 }
 
 # The close a window manager sends for the close box or Alt+F4.

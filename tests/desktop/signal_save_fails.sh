@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The end of the session (SIGTERM) when the book cannot be written: the
+# program says so on standard error, with the same text the error box would
+# show, and ends with a non-zero exit code of its own (not death by the
+# signal); the book keeps its old text.
+source "$(dirname "$0")/lib.sh"
+require_desktop
+make_workspace
+copy_faces
+
+write_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
+chattr +i "$BOOK" 2>/dev/null || skip "chattr +i does not work here (needs root and a file system that keeps the flag)"
+start_program
+
+snapshot "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
+type_into 'dora@example.org' "${NAME_EDIT[@]}"
+click_control "${ADD_IMAGE[@]}"
+wait_for_change "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
+
+kill -s TERM "$PROGRAM_PID"
+wait_for_exit
+
+((EXIT_CODE != 0 && EXIT_CODE < 128)) ||
+    fail "exit code $EXIT_CODE: expected the program's own non-zero code"
+grep -Fxq "quenlark: Cannot create file \"$BOOK\". Operation not permitted." "$WORK/stderr" ||
+    fail "standard error does not report the failed save"
+chattr -i "$BOOK"
+expect_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
