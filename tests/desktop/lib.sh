@@ -132,17 +132,23 @@ start_program() {
     wait_for_log_lines 1
 }
 
-# Prints the id of the program's visible window whose name matches.
-wait_for_window() {
-    local id
-    id=$(timeout "$WAIT_SECONDS" xdotool search --sync --all --onlyvisible \
-             --pid "$PROGRAM_PID" --name "$1" | head -n 1) || true
-    [[ -n "$id" ]] || { echo "no window named /$1/ within ${WAIT_SECONDS}s" >&2; return 1; }
-    echo "$id"
+# Ids of the program's visible windows whose name matches, one a line.
+windows_named() {
+    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$1" 2>/dev/null
 }
 
-window_is_shown() {
-    xdotool search --all --onlyvisible --pid "$PROGRAM_PID" --name "$1" >/dev/null 2>&1
+window_is_shown() { windows_named "$1" >/dev/null; }
+
+# Prints the id of the program's visible window whose name matches, once
+# there is one.
+wait_for_window() {
+    local ids deadline=$((SECONDS + WAIT_SECONDS))
+    until ids=$(windows_named "$1"); do
+        program_is_running || { echo "the program ended before a window named /$1/ showed" >&2; return 1; }
+        ((SECONDS < deadline)) || { echo "no window named /$1/ within ${WAIT_SECONDS}s" >&2; return 1; }
+        sleep 0.1
+    done
+    head -n 1 <<<"$ids"
 }
 
 wait_until_window_gone() {
