@@ -55,7 +55,8 @@ int main(int argc, char** argv)
                 "malloc_trim %.1f; at the peak %.1f\n"
                 "  by the allocator's count %.1f; as the list reckons its own store %.1f\n",
                 kMillion, text, (residentLoaded - residentBefore - text) / count, perAddress,
-                (residentTrimmed - residentBefore - text) / count, (peak - residentBefore - text) / count,
+                (residentTrimmed - residentBefore - text) / count,
+                (peak - residentBefore - text) / count,
                 heapPerAddress,
                 static_cast<double>(panel.addresses->Items().OverheadBytes()) / count);
 

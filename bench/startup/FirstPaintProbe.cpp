@@ -58,7 +58,8 @@ protected:
             painted_ = true;
             // A paint outside the events handled below: report as soon as
             // the loop is back, when the pass has ended.
-            if (!handling_) QTimer::singleShot(0, this, [this] { Report("a later turn of the loop"); });
+            if (!handling_)
+                QTimer::singleShot(0, this, [this] { Report("a later turn of the loop"); });
             return false;
         }
         if (handling_ || !CanBringThePaint(watched, event->type())) return false;

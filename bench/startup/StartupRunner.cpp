@@ -46,12 +46,13 @@ Options ParseOptions(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.rfind("--program=", 0) == 0) options.program = arg.substr(10);
         else if (arg.rfind("--bare=", 0) == 0) options.bare = arg.substr(7);
-        else if (arg.rfind("--runs=", 0) == 0) options.runs = std::max(1, std::atoi(arg.c_str() + 7));
+        else if (arg.rfind("--runs=", 0) == 0)
+            options.runs = std::max(1, std::atoi(arg.c_str() + 7));
         else throw std::runtime_error("unknown argument " + arg);
     }
     if (options.program.empty() || options.bare.empty())
-        throw std::runtime_error("usage: bench_startup_runner --program=PATH --bare=PATH [--runs=N] "
-                                 "[--rows=FILE]");
+        throw std::runtime_error(
+            "usage: bench_startup_runner --program=PATH --bare=PATH [--runs=N] [--rows=FILE]");
     return options;
 }
 
@@ -123,7 +124,8 @@ Sample RunOnce(const Subject& subject, const std::string& errorLog)
     ::close(pipeEnds[1]);
     if (spawned != 0) {
         ::close(pipeEnds[0]);
-        throw std::runtime_error("cannot start " + subject.executable + ": " + std::strerror(spawned));
+        throw std::runtime_error("cannot start " + subject.executable + ": " +
+                                 std::strerror(spawned));
     }
     std::string output;
     try {
@@ -193,9 +195,10 @@ void PrintSpread(const Subject& subject)
     std::vector<double> seconds;
     for (const Sample& sample : subject.samples) seconds.push_back(sample.seconds * 1e3);
     std::sort(seconds.begin(), seconds.end());
-    std::printf("%-34s runs %zu  first paint ms: min %.1f  median %.1f  max %.1f  idle RSS %.1f MiB\n",
-                subject.name.c_str(), seconds.size(), seconds.front(), Median(seconds), seconds.back(),
-                MedianResident(subject) / (1024.0 * 1024.0));
+    std::printf("%-34s runs %zu  first paint ms: min %.1f  median %.1f  max %.1f  "
+                "idle RSS %.1f MiB\n",
+                subject.name.c_str(), seconds.size(), seconds.front(), Median(seconds),
+                seconds.back(), MedianResident(subject) / (1024.0 * 1024.0));
 }
 
 std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subject& bare)
@@ -231,7 +234,8 @@ int main(int argc, char** argv)
         TempFolder work;
         Subject big{"program, 1,000,000-address book",
                     PlaceProgram(work, "million", options.program, kMillion), {}};
-        Subject small{"program, 3-address book", PlaceProgram(work, "three", options.program, 3), {}};
+        Subject small{"program, 3-address book",
+                      PlaceProgram(work, "three", options.program, 3), {}};
         Subject bare{"bare Qt window with the skin", PlaceBare(work, options.bare), {}};
         std::vector<Subject*> subjects{&big, &small, &bare};
         const std::string errorLog = work / "stderr.txt";

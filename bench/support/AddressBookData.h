@@ -13,7 +13,10 @@ constexpr size_t kMillion = 1'000'000;
 std::string MakeAddressBookText(size_t count);
 
 // The bytes of the addresses themselves, without their line breaks.
-inline size_t AddressBytesOf(const std::string& text, size_t count) { return text.size() - 2 * count; }
+inline size_t AddressBytesOf(const std::string& text, size_t count)
+{
+    return text.size() - 2 * count;
+}
 
 // An address that occurs in no generated book, nor in any part of one.
 inline constexpr const char* kAbsentAddress = "nobody.at.all@nowhere.invalid";

@@ -76,7 +76,8 @@ std::string TakeRowsArgument(int& argc, char** argv)
     std::string path;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0) path = argv[i] + std::strlen(kFlag);
+        if (std::strncmp(argv[i], kFlag, std::strlen(kFlag)) == 0)
+            path = argv[i] + std::strlen(kFlag);
         else argv[kept++] = argv[i];
     }
     argc = kept;
