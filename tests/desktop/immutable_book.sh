@@ -23,10 +23,13 @@ program_is_running || fail "the program ended although the save failed"
 window_is_shown "$MAIN_WINDOW_NAME" || fail "the window closed although the save failed"
 expect_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
 
+# The window goes on working with the list it had.
+type_into 'eve@example.org' "${NAME_EDIT[@]}"
+click_control "${ADD_IMAGE[@]}"
 chattr -i "$BOOK"
 request_close
 wait_for_exit
 expect_exit_code 0
-expect_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\ndora@example.org\r\n'
+expect_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\ndora@example.org\r\neve@example.org\r\n'
 leftovers=$(ls -A "$BIN")
 [[ "$leftovers" == $'quenlark\nquenlark.txt' ]] || fail "stray files beside the book: $leftovers"

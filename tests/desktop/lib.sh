@@ -139,6 +139,13 @@ windows_named() {
 
 window_is_shown() { windows_named "$1" >/dev/null; }
 
+# Names of all the program's visible windows, for failure messages.
+shown_windows() {
+    local id names=()
+    for id in $(windows_named '.*'); do names+=("'$(xdotool getwindowname "$id")'"); done
+    echo "windows shown: ${names[*]:-none}"
+}
+
 # Prints the id of the program's visible window whose name matches, once
 # there is one.
 wait_for_window() {
@@ -194,10 +201,12 @@ move_to_control() { move_to "$(centre_x "$@")" "$(centre_y "$@")"; }
 
 click_control() { move_to_control "$@"; xdotool click 1; }
 
+# Replaces the text of a one-line field: click into it, select all, type.
 type_into() {  # type_into TEXT LEFT TOP WIDTH HEIGHT
     local text=$1
     shift
     click_control "$@"
+    xdotool key ctrl+a
     xdotool type --delay 20 -- "$text"
 }
 
@@ -216,7 +225,7 @@ wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
     while :; do
         snapshot "$now" "$@" || fail "cannot take a picture of the window"
         cmp -s "$before" "$now" || return 0
-        ((SECONDS < deadline)) || fail "the window did not change at $*"
+        ((SECONDS < deadline)) || fail "the window did not change at $*; $(shown_windows)"
         sleep 0.1
     done
 }
@@ -245,7 +254,7 @@ wait_for_log_lines() {
     while :; do
         shown=$(log_lines) || fail "cannot take a picture of the log"
         [[ "$shown" == "$1" ]] && return 0
-        ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1"
+        ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1; $(shown_windows)"
         sleep 0.1
     done
 }

@@ -3,8 +3,9 @@
 # real pointer:
 #  - a left press on Send dragged off the button and released elsewhere still
 #    runs Send (the question comes; Escape cancels it and nothing is logged);
-#  - a right press on the skin released over Send runs Send;
-#  - a double click on Add appends the text of the name field twice.
+#  - a right press on Send released over the skin does not run Send;
+#  - a double click on Add appends the text of the name field twice;
+#  - a right press on the skin released over Send runs Send.
 source "$(dirname "$0")/lib.sh"
 require_desktop
 make_workspace
@@ -22,6 +23,25 @@ wait_for_window "$CONFIRM_NAME" >/dev/null || fail "a left release off the butto
 key Escape
 wait_until_window_gone "$CONFIRM_NAME"
 
+note "right press on Send, released over the skin"
+move_to_control "${SEND_IMAGE[@]}"
+xdotool mousedown 3
+move_to "${SKIN_POINT[@]}"
+xdotool mouseup 3
+
+note "double click on Add"
+snapshot "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
+type_into 'dora@example.org' "${NAME_EDIT[@]}"
+move_to_control "${ADD_IMAGE[@]}"
+xdotool click --repeat 2 --delay 80 1
+# Had the right release run Send, its question would hold the window and
+# the list would never change.
+wait_for_change "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
+! window_is_shown "$CONFIRM_NAME" || fail "a right release over the skin ran Send"
+# Everything the two Send attempts did is on screen by now: the log still
+# holds only the count line.
+expect_log_lines 1
+
 note "right press on the skin, released over Send"
 move_to "${SKIN_POINT[@]}"
 xdotool mousedown 3
@@ -31,16 +51,6 @@ wait_for_window "$CONFIRM_NAME" >/dev/null || fail "a right release over Send di
 key y
 wait_until_window_gone "$CONFIRM_NAME"
 wait_for_log_lines 3
-
-note "double click on Add"
-snapshot "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
-type_into 'dora@example.org' "${NAME_EDIT[@]}"
-move_to_control "${ADD_IMAGE[@]}"
-xdotool click --repeat 2 --delay 80 1
-wait_for_change "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
-# Everything before the double click is on screen by now: the count line
-# and the two lines of the answered Send, none from the cancelled one.
-expect_log_lines 3
 
 request_close
 wait_for_exit
