@@ -233,6 +233,21 @@ TEST(JpegDecode, AWholePictureJustOverTheSizeBoundIsNotDecoded)
     EXPECT_EQ(jpeg.Bitmap(), nullptr);
 }
 
+TEST(JpegDecode, AProgressivePictureWhoseDecodeWouldPassTheMemoryBoundIsNotDecoded)
+{
+    // Within the pixel bound, but a progressive picture keeps every
+    // coefficient until its last scan (6 bytes a pixel in full colour) beside
+    // the decoded image (4 bytes a pixel): 640 MB for this one, from a file of
+    // under a megabyte (a few hundred bytes with arithmetic coding).
+    const int side = 8192;
+    ASSERT_LE(static_cast<long long>(side) * side, vcl::kMaxJpegDecodePixels);
+    TJPEGImage jpeg;
+    jpeg.LoadFromBytes(EncodeJpeg({.width = side, .height = side, .progressive = true, .quality = 10,
+                                   .pixel = [](int, int) { return Rgb{200, 30, 30}; }}));
+    EXPECT_EQ(jpeg.Width(), side);
+    EXPECT_EQ(jpeg.Bitmap(), nullptr);
+}
+
 TEST(JpegDecode, AProgressivePictureWithHundredsOfScansIsNotDecoded)
 {
     // Each scan makes libjpeg pass over the whole picture again, so a small
