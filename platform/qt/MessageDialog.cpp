@@ -60,6 +60,16 @@ protected:
     }
 };
 
+// A carriage return, alone or before a line feed, starts a new line; Qt's
+// labels only break at a line feed.
+QString DisplayText(const std::string& message)
+{
+    QString text = qt::FromAnsi(message);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
 int EscapeResultOf(TMsgDlgButtons buttons)
 {
     if (buttons & mbCancel) return mrCancel;
@@ -73,7 +83,7 @@ public:
                    int /*helpContext*/) override
     {
         const TypeSpec spec = SpecOf(type);
-        CentredMessageBox box(spec.icon, QString::fromLatin1(spec.title), qt::FromAnsi(message),
+        CentredMessageBox box(spec.icon, QString::fromLatin1(spec.title), DisplayText(message),
                               QMessageBox::NoButton, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.setTextFormat(Qt::PlainText);

@@ -43,7 +43,8 @@ TEST_F(SendDialog, ShowsTheQuestionOnTwoLinesWithYesNoCancel)
     ASSERT_EQ(answerer.Seen().size(), 1u);
     const SeenBox& box = answerer.Seen()[0];
     EXPECT_EQ(box.title, "Confirm");
-    EXPECT_EQ(box.text, QString::fromUtf8("Начать отправку элемента 2 (c@x)?\r(Не начинать с 0)"));
+    // The carriage return between the two lines starts the second one.
+    EXPECT_EQ(box.text, QString::fromUtf8("Начать отправку элемента 2 (c@x)?\n(Не начинать с 0)"));
     EXPECT_EQ(box.icon, QMessageBox::Question);
     EXPECT_EQ(box.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
     EXPECT_EQ(box.defaultButton, "&Yes");
