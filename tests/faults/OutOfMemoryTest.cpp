@@ -1,0 +1,118 @@
+// Memory runs out while the address book is loaded or saved: a child process
+// whose address space may grow only a little (RLIMIT_AS) loads a book, or
+// saves a list, larger than that. The layer shows the std::bad_alloc that
+// escapes as "Out of memory"; what matters here is what stays.
+//
+// Kept: on load, the book on disk, an empty list, no count line and no
+// selection; on save, the old book on disk with nothing left beside it, and
+// the list, whose next save (with memory to spare) writes it whole.
+#include "FaultSupport.h"
+
+#include <cstdio>
+#include <new>
+#include <sys/resource.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QUENLARK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUENLARK_UNDER_ASAN 1
+#endif
+#endif
+
+namespace {
+
+using namespace quenlark::testing;
+
+// The bytes of address space this process has mapped now.
+size_t MappedBytes()
+{
+    size_t pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
+        std::fclose(statm);
+    }
+    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Runs `step` in a child whose address space may grow by `room` bytes at
+// most, and gives back what it said ("(the child died)" when it did).
+std::string WithLittleMemory(size_t room, const std::function<std::string()>& step)
+{
+    int said[2];
+    if (::pipe(said) != 0) return "(no pipe)";
+    ChildProcess child([&] {
+        ::close(said[0]);
+        const rlimit limit{MappedBytes() + room, RLIM_INFINITY};
+        std::string answer = ::setrlimit(RLIMIT_AS, &limit) == 0 ? step() : "(no limit)";
+        if (::write(said[1], answer.data(), answer.size()) < 0) ::_exit(4);
+    });
+    ::close(said[1]);
+    std::string answer;
+    char buffer[256];
+    ssize_t n;
+    while ((n = ::read(said[0], buffer, sizeof buffer)) > 0) answer.append(buffer, size_t(n));
+    ::close(said[0]);
+    const int status = child.Wait();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the child died: " + std::to_string(status) + ")";
+    return answer;
+}
+
+class OutOfMemory : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+#ifdef QUENLARK_UNDER_ASAN
+        GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so RLIMIT_AS "
+                        "cannot make memory run out for this process";
+#endif
+    }
+
+    TempFolder folder;
+    const std::string bookName = "quenlark.txt";
+    const std::string book = folder / bookName;
+    Panel panel;
+    static constexpr size_t kRoom = 16u << 20;
+};
+
+TEST_F(OutOfMemory, LoadKeepsTheBookAndLeavesTheListEmpty)
+{
+    const std::string text = NumberedAddresses(3'000'000, "a", "example.org");  // ~60 MB
+    WriteFile(book, text);
+    const std::string said = WithLittleMemory(kRoom, [&] {
+        try {
+            LoadAddressBook(book, *panel.addresses, *panel.log);
+            return std::string("loaded");
+        } catch (const std::bad_alloc&) {
+            return "out of memory; " + std::to_string(panel.addresses->Items().Count()) + " addresses, " +
+                   std::to_string(panel.log->Items().Count()) + " log lines, selection " +
+                   std::to_string(panel.addresses->ItemIndex());
+        }
+    });
+    EXPECT_EQ(said, "out of memory; 0 addresses, 0 log lines, selection -1");
+    EXPECT_TRUE(ReadWhole(book) == text);
+}
+
+TEST_F(OutOfMemory, SaveKeepsTheOldBookAndTheList)
+{
+    const std::string oldText = "old@example.org\r\n";
+    WriteFile(book, oldText);
+    const std::string newText = NumberedAddresses(2'000'000, "n", "example.org");  // ~40 MB
+    AddLines(*panel.addresses, newText);
+    const std::string said = WithLittleMemory(kRoom, [&] {
+        try {
+            SaveAddressBook(book, *panel.addresses);
+            return std::string("saved");
+        } catch (const std::bad_alloc&) {
+            return "out of memory; " + std::to_string(panel.addresses->Items().Count()) + " addresses";
+        }
+    });
+    EXPECT_EQ(said, "out of memory; 2000000 addresses");
+    EXPECT_EQ(ReadWhole(book), oldText);
+    EXPECT_TRUE(LeftBeside(folder.Path(), bookName).empty());
+
+    SaveAddressBook(book, *panel.addresses);  // the same close, with memory to spare
+    EXPECT_TRUE(ReadWhole(book) == newText);
+}
+
+}  // namespace
