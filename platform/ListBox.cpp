@@ -9,7 +9,7 @@ TListBox::TListBox(TForm& owner, std::string name, const TRect& bounds)
     : TWinControl(owner, new qt::ListBoxWidget(items_, owner.Handle()), std::move(name), bounds),
       list_(static_cast<qt::ListBoxWidget*>(Handle()))
 {
-    items_.SetListener(&list_->lines());
+    items_.SetListener(list_);
 }
 
 TListBox::~TListBox() { items_.SetListener(nullptr); }
@@ -27,6 +27,6 @@ void TListBox::SetBorder(bool sunken)
     list_->setFrameStyle(sunken ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame);
 }
 
-void TListBox::SetRowHeight(int pixels) { list_->lines().setRowHeight(pixels); }
+void TListBox::SetRowHeight(int pixels) { list_->setRowHeight(pixels); }
 
 }  // namespace vcl

@@ -2,90 +2,164 @@
 
 #include "Codec.h"
 
-#include <QItemSelectionModel>
-#include <QSize>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace vcl::qt {
 
-LinesModel::LinesModel(const TStrings& lines, QObject* parent)
-    : QAbstractListModel(parent), lines_(lines)
-{
-}
+namespace {
 
-int LinesModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : lines_.Count();
-}
+constexpr int kTextIndent = 2;
 
-QVariant LinesModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= lines_.Count()) return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return FromAnsi(lines_.View(index.row()));
-    if (role == Qt::SizeHintRole) return QSize(1, rowHeight_);
-    return {};
-}
-
-void LinesModel::ItemsReset()
-{
-    beginResetModel();
-    endResetModel();
-}
-
-void LinesModel::ItemAppended(int index)
-{
-    // The item is already stored; the view only learns of it here.
-    beginInsertRows({}, index, index);
-    endInsertRows();
-}
-
-void LinesModel::ItemRemoved(int index)
-{
-    beginRemoveRows({}, index, index);
-    endRemoveRows();
-}
+}  // namespace
 
 ListBoxWidget::ListBoxWidget(const TStrings& lines, QWidget* parent)
-    : QListView(parent), model_(new LinesModel(lines, this))
+    : QAbstractScrollArea(parent), lines_(lines)
 {
-    setModel(model_);
-    setUniformItemSizes(true);
-    setSelectionMode(SingleSelection);
-    setEditTriggers(NoEditTriggers);
+    setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setTextElideMode(Qt::ElideNone);
-    setWordWrap(false);
-    // Removing the selected item leaves nothing selected, as the original
-    // list box does, rather than moving the selection to a neighbour.
-    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
-        if (removingSelection_) selectionModel()->clearSelection();
-        removingSelection_ = false;
-    });
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setAutoFillBackground(true);
+    verticalScrollBar()->setSingleStep(1);
+    updateScrollRange();
 }
 
-void ListBoxWidget::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+void ListBoxWidget::setRowHeight(int pixels)
 {
-    const int selected = selectedRow();
-    removingSelection_ = selected >= start && selected <= end;
-    QListView::rowsAboutToBeRemoved(parent, start, end);
+    rowHeight_ = std::max(1, pixels);
+    updateScrollRange();
+    viewport()->update();
 }
 
-int ListBoxWidget::selectedRow() const
+int ListBoxWidget::firstVisibleRow() const { return verticalScrollBar()->value(); }
+
+int ListBoxWidget::fullyVisibleRows() const
 {
-    const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return std::max(1, viewport()->height() / rowHeight_);
+}
+
+int ListBoxWidget::rowAt(int y) const
+{
+    return firstVisibleRow() + std::max(0, y) / rowHeight_;
+}
+
+// The scroll bar counts rows; its last position shows the last row whole.
+void ListBoxWidget::updateScrollRange()
+{
+    const int visible = fullyVisibleRows();
+    verticalScrollBar()->setPageStep(visible);
+    verticalScrollBar()->setRange(0, std::max(0, rowCount() - visible));
+}
+
+void ListBoxWidget::scrollToRow(int row)
+{
+    const int first = firstVisibleRow();
+    const int visible = fullyVisibleRows();
+    if (row < first) verticalScrollBar()->setValue(row);
+    else if (row >= first + visible) verticalScrollBar()->setValue(row - visible + 1);
 }
 
 void ListBoxWidget::selectRow(int row)
 {
-    if (row < 0 || row >= model_->rowCount({})) {
-        selectionModel()->clearSelection();
-        return;
+    selected_ = row >= 0 && row < rowCount() ? row : -1;
+    if (selected_ >= 0) scrollToRow(selected_);
+    viewport()->update();
+}
+
+void ListBoxWidget::ItemsReset()
+{
+    selected_ = -1;
+    updateScrollRange();
+    verticalScrollBar()->setValue(0);
+    viewport()->update();
+}
+
+void ListBoxWidget::ItemAppended(int)
+{
+    updateScrollRange();
+    viewport()->update();
+}
+
+void ListBoxWidget::ItemRemoved(int index)
+{
+    // The removed row takes the selection with it; rows below move up.
+    if (selected_ == index) selected_ = -1;
+    else if (selected_ > index) --selected_;
+    updateScrollRange();
+    viewport()->update();
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    const QPalette& colors = palette();
+    const int first = firstVisibleRow();
+    const int last = std::min(rowCount(), first + viewport()->height() / rowHeight_ + 1);
+    for (int row = first; row < last; ++row) {
+        const QRect band(0, (row - first) * rowHeight_, viewport()->width(), rowHeight_);
+        const bool selected = row == selected_;
+        if (selected) painter.fillRect(band, colors.brush(QPalette::Highlight));
+        painter.setPen(colors.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter.drawText(band.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         FromAnsi(lines_.View(row)));
+        if (selected && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = band;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
-    const QModelIndex index = model_->index(row);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    scrollTo(index);
+}
+
+void ListBoxWidget::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+void ListBoxWidget::scrollContentsBy(int, int)
+{
+    // Rows move in whole steps; repainting the few in view is cheaper than
+    // shifting pixels.
+    viewport()->update();
+}
+
+void ListBoxWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return;
+    const int row = rowAt(event->position().toPoint().y());
+    if (row < rowCount()) selectRow(row);
+}
+
+void ListBoxWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || rowCount() == 0) return;
+    selectRow(std::clamp(rowAt(event->position().toPoint().y()), 0, rowCount() - 1));
+}
+
+void ListBoxWidget::keyPressEvent(QKeyEvent* event)
+{
+    const int last = rowCount() - 1;
+    const int current = std::max(selected_, 0);
+    const int page = fullyVisibleRows() - 1;
+    int target = -1;
+    switch (event->key()) {
+    case Qt::Key_Up: target = selected_ < 0 ? 0 : current - 1; break;
+    case Qt::Key_Down: target = selected_ < 0 ? 0 : current + 1; break;
+    case Qt::Key_PageUp: target = current - std::max(page, 1); break;
+    case Qt::Key_PageDown: target = current + std::max(page, 1); break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = last; break;
+    default: QAbstractScrollArea::keyPressEvent(event); return;
+    }
+    if (last >= 0) selectRow(std::clamp(target, 0, last));
 }
 
 }  // namespace vcl::qt

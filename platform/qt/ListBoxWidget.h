@@ -1,44 +1,49 @@
 #pragma once
-// A list box over a TStrings: the view asks for the rows it paints, and only
-// those are converted to UTF-16. No item object exists per row.
+// A list box over a TStrings that paints only the rows in view: nothing is
+// kept per row, so an append, a removal or a million-line load costs the same
+// few rows of work, not a layout of every row.
 #include "../Strings.h"
 
-#include <QAbstractListModel>
-#include <QListView>
+#include <QAbstractScrollArea>
 
 namespace vcl::qt {
 
-class LinesModel : public QAbstractListModel, public TStrings::Listener {
+class ListBoxWidget : public QAbstractScrollArea, public TStrings::Listener {
     Q_OBJECT
 public:
-    LinesModel(const TStrings& lines, QObject* parent);
-    int rowCount(const QModelIndex& parent) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    void setRowHeight(int pixels) { rowHeight_ = pixels; }
+    ListBoxWidget(const TStrings& lines, QWidget* parent);
+
+    void setRowHeight(int pixels);
+    int rowHeight() const { return rowHeight_; }
+    // -1 when nothing is selected.
+    int selectedRow() const { return selected_; }
+    // Selects `row` and scrolls it into view; a row outside the list clears
+    // the selection.
+    void selectRow(int row);
+    int firstVisibleRow() const;
 
     void ItemsReset() override;
     void ItemAppended(int index) override;
     void ItemRemoved(int index) override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    int rowCount() const { return lines_.Count(); }
+    int fullyVisibleRows() const;
+    int rowAt(int y) const;
+    void updateScrollRange();
+    void scrollToRow(int row);
+
     const TStrings& lines_;
     int rowHeight_ = 11;
-};
-
-class ListBoxWidget : public QListView {
-    Q_OBJECT
-public:
-    ListBoxWidget(const TStrings& lines, QWidget* parent);
-    LinesModel& lines() { return *model_; }
-    int selectedRow() const;
-    void selectRow(int row);
-
-protected:
-    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
-
-private:
-    LinesModel* model_;
-    bool removingSelection_ = false;
+    int selected_ = -1;
 };
 
 }  // namespace vcl::qt

@@ -7,7 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QImage>
 #include <QTextEdit>
 
 namespace {
@@ -152,10 +152,13 @@ TEST_F(Layout, FontsKeepTheirPixelHeights)
 
 TEST_F(Layout, ListRowsAreElevenPixelsHigh)
 {
-    auto* list = static_cast<QListView*>(form->ListAddr->Handle());
-    EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 11);
-    EXPECT_EQ(list->visualRect(list->model()->index(1, 0)).top(),
-              list->visualRect(list->model()->index(0, 0)).bottom() + 1);
+    form->ListAddr->SetItemIndex(1);
+    const QImage list = form->ListAddr->Handle()->grab().toImage();
+    const QColor highlight = form->ListAddr->Handle()->palette().color(QPalette::Highlight);
+    int band = 0;
+    for (int y = 0; y < list.height(); ++y)
+        if (list.pixelColor(list.width() / 2, y) == highlight) ++band;
+    EXPECT_EQ(band, 11);
 }
 
 TEST_F(Layout, ScreenReadersHearWhatTheSkinPaints)
