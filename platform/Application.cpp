@@ -6,6 +6,7 @@
 #include "qt/ErrorBox.h"
 #include "qt/Fonts.h"
 #include "qt/GuardedApplication.h"
+#include "qt/MainIcon.h"
 #include "qt/SessionEnd.h"
 
 #include <QFile>

@@ -100,7 +100,7 @@ std::string ExpandFileName(const std::string& path)
     return full + path;
 }
 
-std::string ReadWholeFileShared(const std::string& path)
+std::string ReadWholeFileShared(const std::string& path, unsigned headroomPercent)
 {
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid()) throw EFOpenError(path, SysErrorMessage(errno));
@@ -110,7 +110,10 @@ std::string ReadWholeFileShared(const std::string& path)
     if (S_ISDIR(info.st_mode)) throw EFOpenError(path, SysErrorMessage(EISDIR));
     if (!LockWholeFile(fd.get(), F_RDLCK)) throw EFOpenError(path, SysErrorMessage(errno));
 
-    std::string bytes(static_cast<size_t>(info.st_size), '\0');
+    const auto size = static_cast<size_t>(info.st_size);
+    std::string bytes;
+    bytes.reserve(size + size / 100 * headroomPercent + 1);  // never resident until written
+    bytes.resize(size);
     if (!ReadFully(fd.get(), bytes.data(), bytes.size()))
         throw EFOpenError(path, SysErrorMessage(errno));
     return bytes;

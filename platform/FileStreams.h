@@ -8,10 +8,12 @@
 
 namespace vcl {
 
-// Reads every byte the file holds when it is opened.
+// Reads every byte the file holds when it is opened, into a string with room
+// for `headroomPercent` more, so that a caller who goes on appending does not
+// copy the whole text at its first append.
 // Throws EFOpenError(path, system text) when the file cannot be opened, is a
 // folder, is held for writing by another process, or cannot be read.
-std::string ReadWholeFileShared(const std::string& path);
+std::string ReadWholeFileShared(const std::string& path, unsigned headroomPercent = 0);
 
 // Replaces the file at `path` with `bytes` so that a failure at any point
 // leaves the old file as it was: the text goes to a temporary file beside it,

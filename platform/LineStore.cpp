@@ -93,7 +93,6 @@ void LineStore::AssignText(std::string text)
         pos = next;
     }
     arena_ = std::move(text);
-    spans_.shrink_to_fit();
     RecountGarbage();
 }
 
@@ -101,13 +100,11 @@ std::string LineStore::JoinWithCrLf() const
 {
     size_t total = 0;
     for (const Span& span : spans_) total += span.length + 2;
-    std::string text(total, '\0');
-    char* out = text.data();
+    std::string text;
+    text.reserve(total);  // filled once, never zeroed first
     for (const Span& span : spans_) {
-        std::memcpy(out, arena_.data() + span.offset, span.length);
-        out += span.length;
-        *out++ = '\r';
-        *out++ = '\n';
+        text.append(arena_, span.offset, span.length);
+        text.append("\r\n", 2);
     }
     return text;
 }

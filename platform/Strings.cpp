@@ -7,6 +7,10 @@
 
 namespace vcl {
 
+namespace {
+constexpr unsigned kLoadHeadroomPercent = 25;
+}  // namespace
+
 void TStrings::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count()) throw EStringListError::IndexOutOfBounds(index);
@@ -58,7 +62,8 @@ int TStrings::IndexOfFirstContaining(std::string_view text) const
 
 void TStrings::LoadFromFile(const std::string& path)
 {
-    std::string bytes = ReadWholeFileShared(path);
+    // Room for the terminating zero and for a good many Adds after the load.
+    std::string bytes = ReadWholeFileShared(path, kLoadHeadroomPercent);
     BeginUpdate();
     lines_.AssignText(std::move(bytes));
     const bool refused = Count() > capacity_;

@@ -3,7 +3,6 @@
 #include "Codec.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -17,15 +16,6 @@ void ShowErrorBox(const std::string& title, const std::string& text)
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-}
-
-QIcon LoadMainIcon()
-{
-    QIcon icon;
-    const QDir folder(QStringLiteral(":/MAINICON"));
-    for (const QString& name : folder.entryList(QDir::Files))
-        icon.addFile(folder.filePath(name));
-    return icon;
 }
 
 }  // namespace vcl::qt

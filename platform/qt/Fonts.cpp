@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <map>
+#include <tuple>
 #include <unistd.h>
 
 namespace vcl::qt {
@@ -17,11 +19,34 @@ constexpr const char* kBundledFonts[] = {
     "/usr/share/wine/fonts/tahomabd.ttf",
 };
 
+// Asking the font database is slow (it rebuilds its family list each time),
+// and a window description names the same few fonts over and over.
 QString ResolveFamily(const std::string& name)
 {
+    static std::map<std::string, QString> resolved;
+    auto known = resolved.find(name);
+    if (known != resolved.end()) return known->second;
     const QString family = QString::fromStdString(name);
-    if (QFontDatabase::hasFamily(family)) return family;
-    return QStringLiteral("DejaVu Sans");
+    const QString chosen = QFontDatabase::hasFamily(family) ? family : QStringLiteral("DejaVu Sans");
+    resolved.emplace(name, chosen);
+    return chosen;
+}
+
+// The largest em size whose cell still fits `cellHeight`, once per font.
+int PixelSizeForCell(const QFont& font, int cellHeight)
+{
+    static std::map<std::tuple<QString, bool, int>, int> sizes;
+    const auto key = std::make_tuple(font.family(), font.bold(), cellHeight);
+    auto known = sizes.find(key);
+    if (known != sizes.end()) return known->second;
+    QFont trial(font);
+    int pixels = cellHeight;
+    for (; pixels > 1; --pixels) {
+        trial.setPixelSize(pixels);
+        if (QFontMetrics(trial).height() <= cellHeight) break;
+    }
+    sizes.emplace(key, pixels);
+    return pixels;
 }
 
 }  // namespace
@@ -41,11 +66,7 @@ QFont ToQFont(const TFont& font)
         qfont.setPixelSize(-font.height);
         return qfont;
     }
-    // The largest em size whose cell still fits the height asked for.
-    for (int pixels = font.height; pixels > 1; --pixels) {
-        qfont.setPixelSize(pixels);
-        if (QFontMetrics(qfont).height() <= font.height) break;
-    }
+    qfont.setPixelSize(PixelSizeForCell(qfont, font.height));
     return qfont;
 }
 
