@@ -20,8 +20,7 @@ wait_for_change "$WORK/list-before.ppm" "${LIST_ADDR[@]}"
 kill -s TERM "$PROGRAM_PID"
 wait_for_exit
 
-((EXIT_CODE != 0 && EXIT_CODE < 128)) ||
-    fail "exit code $EXIT_CODE: expected the program's own non-zero code"
+expect_exit_code 1  # the program's own code for a save that failed at the end of the session
 grep -Fxq "quenlark: Cannot create file \"$BOOK\". Operation not permitted." "$WORK/stderr" ||
     fail "standard error does not report the failed save"
 chattr -i "$BOOK"

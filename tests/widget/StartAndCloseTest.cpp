@@ -87,7 +87,7 @@ TEST_F(StartAndClose, EndOfSessionWithAFailedSaveEndsWithAnErrorCode)
     QTimer::singleShot(0, [] { ::raise(SIGHUP); });
     const int code = vcl::Application->Run();
     SetImmutable(book, false);
-    EXPECT_NE(code, 0);
+    EXPECT_EQ(code, 1);
     EXPECT_TRUE(answerer.Seen().empty());  // nobody is there to answer a box
 }
 
