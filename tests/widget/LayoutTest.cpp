@@ -135,6 +135,7 @@ TEST_F(Layout, ProtocolSelectorOffersSmtpAndTcpWithRoomForEightRows)
     EXPECT_EQ(form->ComboBox->ItemIndex(), 0);
     EXPECT_EQ(combo->maxVisibleItems(), 8);
     EXPECT_TRUE(combo->isEditable());
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);  // "SMTP" is shown from its beginning
 }
 
 TEST_F(Layout, FontsKeepTheirPixelHeights)
