@@ -12,26 +12,26 @@ namespace vcl {
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonRow {
     TMsgDlgButtons button;
     const char* caption;
     int result;
 };
 
 // Left to right, as the dialog lays them out.
-constexpr ButtonSpec kButtons[] = {
+constexpr ButtonRow kButtons[] = {
     {mbYes, "&Yes", mrYes},
     {mbNo, "&No", mrNo},
     {mbOK, "OK", mrOk},
     {mbCancel, "Cancel", mrCancel},
 };
 
-struct TypeSpec {
+struct TypeLook {
     const char* title;
     QMessageBox::Icon icon;
 };
 
-TypeSpec SpecOf(TMsgDlgType type)
+TypeLook LookOf(TMsgDlgType type)
 {
     switch (type) {
     case TMsgDlgType::mtWarning: return {"Warning", QMessageBox::Warning};
@@ -82,14 +82,14 @@ public:
     int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
                    int /*helpContext*/) override
     {
-        const TypeSpec spec = SpecOf(type);
-        CentredMessageBox box(spec.icon, QString::fromLatin1(spec.title), DisplayText(message),
+        const TypeLook look = LookOf(type);
+        CentredMessageBox box(look.icon, QString::fromLatin1(look.title), DisplayText(message),
                               QMessageBox::NoButton, QApplication::activeWindow());
         box.setWindowModality(Qt::ApplicationModal);
         box.setTextFormat(Qt::PlainText);
         const int escapeResult = EscapeResultOf(buttons);
         std::vector<std::pair<QAbstractButton*, int>> results;
-        for (const ButtonSpec& b : kButtons) {
+        for (const ButtonRow& b : kButtons) {
             if (!(buttons & b.button)) continue;
             QPushButton* push = box.addButton(QString::fromLatin1(b.caption), QMessageBox::ActionRole);
             results.emplace_back(push, b.result);
