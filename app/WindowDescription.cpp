@@ -22,6 +22,7 @@ constexpr vcl::TColor kFieldBackground = RGB(237, 251, 215);  // 14154733
 constexpr vcl::TColor kListBackground = RGB(228, 252, 158);   // 10419428
 constexpr vcl::TColor kWindowFontColor = RGB(221, 240, 189);  // 12447965
 
+// The window font reaches only Label1, the one control without a font of its own.
 const TFont kWindowFont{"Tahoma", -16, false, kWindowFontColor};
 const TFont kFieldFont{"Tahoma", 11, false, vcl::clWindowText};
 const TFont kMarkFont{"Tahoma", 11, true, vcl::clRed};
@@ -50,7 +51,6 @@ void TForm1::ApplyWindowDescription()
 {
     SetCaption(kCaption);
     SetColor(vcl::clBtnFace);
-    SetFont(kWindowFont);
 
     //                                 name            left  top  width height
     Image1       = Create<vcl::TImage>("Image1",       TRect{  0,   0, 718, 431});

@@ -47,11 +47,6 @@ void TForm::SetColor(TColor color)
     widget_->setPalette(palette);
 }
 
-void TForm::SetFont(const TFont& font)
-{
-    font_ = font;
-}
-
 void TForm::ApplyTabOrder()
 {
     std::vector<TWinControl*> stops;

@@ -42,8 +42,6 @@ public:
     // The outer top-left corner, frame included, in screen pixels.
     void SetPosition(int left, int top);
     void SetColor(TColor color);
-    void SetFont(const TFont& font);
-    const TFont& Font() const { return font_; }
 
     // Chains the windowed controls by their tab order and picks the first
     // focus; run once the window description is complete.
@@ -66,7 +64,6 @@ public:
 private:
     std::unique_ptr<qt::FormWidget> widget_;
     std::vector<std::unique_ptr<TControl>> controls_;
-    TFont font_;
 };
 
 }  // namespace vcl

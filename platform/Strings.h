@@ -24,7 +24,6 @@ public:
 
     // Fails with "List index out of bounds (%d)" when `index` names no item.
     std::string Get(int index) const;
-    std::string operator[](int index) const { return Get(index); }
     std::string_view View(int index) const;  // unchecked, for painting
 
     // Appends one item and gives back its index; fails with "Unable to insert

@@ -26,10 +26,7 @@ private:
 
 }  // namespace
 
-LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent)
-{
-    setFrame(true);
-}
+LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent) {}
 
 void LineEditWidget::setMaskCharacter(QChar mask)
 {

@@ -14,7 +14,6 @@ public:
     ListBoxWidget(const TStrings& lines, QWidget* parent);
 
     void setRowHeight(int pixels);
-    int rowHeight() const { return rowHeight_; }
     // -1 when nothing is selected.
     int selectedRow() const { return selected_; }
     // Selects `row` and scrolls it into view; a row outside the list clears

@@ -16,23 +16,7 @@ using namespace quenlark::testing;
 
 constexpr int kRounds = 100;
 
-class ConcurrentSave : public ::testing::Test {
-protected:
-    TempFolder folder;
-    const std::string bookName = "quenlark.txt";
-    const std::string book = folder / bookName;
-    Panel panel;
-    vcl::TListBox& first = *panel.addresses;
-    vcl::TListBox& second = *panel.form.Create<vcl::TListBox>("Second", vcl::TRect{100, 40, 100, 100});
-    const std::string firstText = NumberedAddresses(20'000, "first.", "alpha.example");
-    const std::string secondText = NumberedAddresses(30'000, "second.", "beta.example");
-
-    void SetUp() override
-    {
-        AddLines(first, firstText);
-        AddLines(second, secondText);
-    }
-};
+using ConcurrentSave = TwoBooks<20'000, 30'000>;
 
 // One instance: waits on `start`, saves `list`, and tells the parent what the
 // save said through its own pipe.

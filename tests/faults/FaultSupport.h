@@ -144,4 +144,25 @@ inline std::string CreateFailure(const std::string& path, const std::string& rea
     return "Cannot create file \"" + path + "\". " + reason;
 }
 
+// Two different books, each in a list box of its own, and the path both are
+// saved to. The sizes differ so that any mix of the two texts shows.
+template <size_t FirstCount, size_t SecondCount>
+class TwoBooks : public ::testing::Test {
+protected:
+    TempFolder folder;
+    const std::string bookName = "quenlark.txt";
+    const std::string book = folder / bookName;
+    Panel panel;
+    vcl::TListBox& first = *panel.addresses;
+    vcl::TListBox& second = *panel.form.Create<vcl::TListBox>("Second", vcl::TRect{100, 40, 100, 100});
+    const std::string firstText = NumberedAddresses(FirstCount, "first.", "alpha.example");
+    const std::string secondText = NumberedAddresses(SecondCount, "second.", "beta.example");
+
+    void SetUp() override
+    {
+        AddLines(first, firstText);
+        AddLines(second, secondText);
+    }
+};
+
 }  // namespace quenlark::testing

@@ -40,24 +40,8 @@ private:
     std::atomic<int>* value_ = nullptr;
 };
 
-class KilledSave : public ::testing::Test {
+class KilledSave : public TwoBooks<60'000, 90'000> {
 protected:
-    TempFolder folder;
-    const std::string bookName = "quenlark.txt";
-    const std::string book = folder / bookName;
-    Panel panel;
-    vcl::TListBox& first = *panel.addresses;
-    vcl::TListBox& second = *panel.form.Create<vcl::TListBox>("Second", vcl::TRect{100, 40, 100, 100});
-    // Different lengths and contents, so that any mix of the two shows.
-    const std::string firstText = NumberedAddresses(60'000, "first.", "alpha.example");
-    const std::string secondText = NumberedAddresses(90'000, "second.", "beta.example");
-
-    void SetUp() override
-    {
-        AddLines(first, firstText);
-        AddLines(second, secondText);
-    }
-
     // How long one save of either list takes here, to spread the kills over it.
     Clock::duration TimeOfOneSave()
     {
