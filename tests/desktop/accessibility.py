@@ -47,8 +47,24 @@ def expect(condition, message):
 events = []
 
 
+def name_of(accessible):
+    try:
+        return accessible.name
+    except Exception:  # gone from the bus since
+        return None
+
+
 def on_event(event):
-    events.append((event.type, event.source, event.any_data))
+    data = event.any_data
+    if not isinstance(data, (str, int)):
+        data = name_of(data)
+    events.append((event.type, name_of(event.source), event.detail1, data))
+
+
+def heard(kind, source=None, detail1=None, data=None):
+    """Whether an event of this kind (and source name, detail, data) came."""
+    return any(t.startswith(kind) and source in (None, s) and detail1 in (None, d) and data in (None, a)
+               for t, s, d, a in events)
 
 
 def pump():
@@ -234,10 +250,18 @@ def the_lists_read_their_rows():
     expect_rows(LOG_NAME, ["Addresses: 3"], selected=[])
 
 
-def a_row_is_selected_through_the_table():
-    table = control(pyatspi.ROLE_LIST, ADDRESSES_NAME).queryTable()
-    expect(table.addRowSelection(2), "the list refused to select row 2")
+def a_row_is_selected_through_the_table_and_announced():
+    lst = control(pyatspi.ROLE_LIST, ADDRESSES_NAME)
+    # The reader's user is in the list, as after a Tab to it.
+    expect(lst.queryComponent().grabFocus(), "the address list did not take the focus")
+    wait_until("the focus in the address list", lambda: lst.getState().contains(pyatspi.STATE_FOCUSED))
+    del events[:]
+    expect(lst.queryTable().addRowSelection(2), "the list refused to select row 2")
     expect_rows(ADDRESSES_NAME, BOOK, selected=[2])
+    for kind, source, detail1 in [("object:state-changed:selected", BOOK[0], 0),
+                                  ("object:state-changed:selected", BOOK[2], 1),
+                                  ("focus:", BOOK[2], None)]:
+        wait_until(f"{kind} {detail1} from {source!r}", lambda: heard(kind, source, detail1))
 
 
 def a_row_is_selected_through_its_action():
@@ -269,19 +293,11 @@ def the_log_announces_and_reads_both_lines():
     expect_rows(LOG_NAME, ["Addresses: 3", CONNECTED, DISCONNECTED], selected=[])
     expect_rows(ADDRESSES_NAME, BOOK + [NEW_ADDRESS], selected=[3])
 
-    def announced(kind, line):
-        for event_type, source, data in events:
-            if not event_type.startswith(kind):
-                continue
-            if kind == "object:children-changed:add" and source.name == LOG_NAME and data.name == line:
-                return True
-            if kind == "object:text-changed:insert" and data == line:
-                return True
-        return False
-
     for line in (CONNECTED, DISCONNECTED):
-        for kind in ("object:children-changed:add", "object:text-changed:insert"):
-            wait_until(f"{kind} for {line!r}", lambda: announced(kind, line))
+        # A new child of the log, holding new text.
+        wait_until(f"the log's new child {line!r}",
+                   lambda: heard("object:children-changed:add", LOG_NAME, data=line))
+        wait_until(f"the new text {line!r}", lambda: heard("object:text-changed:insert", line, data=line))
 
 
 def delete_returns_the_selected_row_to_the_entry():
@@ -315,7 +331,8 @@ STEPS = [
      picture_buttons_are_push_buttons_with_a_press_action),
     ("Label1 is not showing, Label2's asterisk is", only_the_labels_a_person_sees_are_showing),
     ("both lists read their rows", the_lists_read_their_rows),
-    ("a row is selected through the Table interface", a_row_is_selected_through_the_table),
+    ("a row is selected through the Table interface, announced and followed",
+     a_row_is_selected_through_the_table_and_announced),
     ("a row is selected through its own action", a_row_is_selected_through_its_action),
     ("the host and e-mail fields, found by name, take text", the_fields_found_by_name_take_text),
     ("Add appends the entry as the selected row", add_appends_the_entry_as_the_selected_row),
@@ -329,7 +346,8 @@ STEPS = [
 
 
 def main():
-    pyatspi.Registry.registerEventListener(on_event, "object:children-changed", "object:text-changed")
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:children-changed", "object:text-changed", "object:state-changed", "focus:")
     for what, step in STEPS:
         print(f"-- {what}", flush=True)
         try:

@@ -12,17 +12,30 @@ command -v dbus-launch >/dev/null || skip "dbus-launch is not installed (package
 [[ -x "$BUS_LAUNCHER" ]] || skip "$BUS_LAUNCHER is missing (package at-spi2-core)"
 "$READER_PYTHON" -c 'import pyatspi' 2>/dev/null ||
     skip "the pyatspi library is missing (package python3-pyatspi)"
+command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
 
 make_workspace
 copy_faces
 
-SESSION_BUS_PID="" LAUNCHER_PID=""
-stop_buses() {
-    [[ -n "$LAUNCHER_PID" ]] && kill "$LAUNCHER_PID" 2>/dev/null && wait "$LAUNCHER_PID" 2>/dev/null
-    [[ -n "$SESSION_BUS_PID" ]] && kill "$SESSION_BUS_PID" 2>/dev/null
+SESSION_BUS_PID="" LAUNCHER_PID="" WM_PID=""
+stop_helpers() {
+    local pid
+    for pid in "$WM_PID" "$LAUNCHER_PID" "$SESSION_BUS_PID"; do
+        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    done
     return 0
 }
-trap 'stop_buses; cleanup' EXIT
+trap 'stop_helpers; cleanup' EXIT
+
+# A window manager, so that the window becomes active and a control that a
+# reader focuses really has the keyboard focus, as on any desktop.
+openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+WM_PID=$!
+deadline=$((SECONDS + WAIT_SECONDS))
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    ((SECONDS < deadline)) || fail "openbox did not start: $(cat "$WORK/openbox.log")"
+    sleep 0.1
+done
 
 # The session bus, then the accessibility bus that the program and the
 # reader find through it.
