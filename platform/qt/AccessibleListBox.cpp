@@ -122,9 +122,8 @@ int AccessibleListBox::childCount() const { return rowCount(); }
 
 int AccessibleListBox::indexOfChild(const QAccessibleInterface* child) const
 {
-    for (const auto& [index, made] : rows_)
-        if (made == child) return index;
-    return -1;
+    const auto* row = dynamic_cast<const AccessibleListRow*>(child);
+    return row && madeRow(row->row()) == row ? row->row() : -1;
 }
 
 QAccessibleInterface* AccessibleListBox::childAt(int x, int y) const
