@@ -175,6 +175,7 @@ def expect_rows(list_name, names, selected):
            f"{list_name}'s table says rows {list(table.getSelectedRows())} are selected")
     for index, row in enumerate(rows(list_name)):
         expect(row.getRole() == pyatspi.ROLE_LIST_ITEM, f"row {index} of {list_name} is a {row.getRoleName()}")
+        expect(row.getIndexInParent() == index, f"row {index} of {list_name} says it is {row.getIndexInParent()}")
         text = row.queryText()
         expect(text.getText(0, -1) == names[index], f"row {index} reads {text.getText(0, -1)!r} as text")
 
@@ -233,16 +234,17 @@ def picture_buttons_are_push_buttons_with_a_press_action():
         expect(not button.getState().contains(pyatspi.STATE_FOCUSABLE), f"{name} is focusable")
 
 
-#   role,               name,     showing
+#   caption   showing
 LABELS = [
-    (pyatspi.ROLE_LABEL, "Label1", False),  # under the message field: never seen
-    (pyatspi.ROLE_LABEL, "*", True),
+    ("Label1", False),  # wholly under the message field: never seen
+    ("*", True),
 ]
 
 
 def only_the_labels_a_person_sees_are_showing():
-    for role, name, seen in LABELS:
-        expect(showing(control(role, name)) == seen, f"the label {name!r} showing: {not seen}")
+    for caption, seen in LABELS:
+        expect(showing(control(pyatspi.ROLE_LABEL, caption)) == seen,
+               f"the label {caption!r} is {'not ' if seen else ''}showing")
 
 
 def the_lists_read_their_rows():
@@ -354,6 +356,9 @@ def main():
             step()
         except Failure as failure:
             print(f"FAIL: {what}: {failure}", file=sys.stderr)
+            return 1
+        except Exception as error:  # the bus's own errors: a call timed out, an object went
+            print(f"FAIL: {what}: {type(error).__name__}: {error}", file=sys.stderr)
             return 1
     return 0
 
