@@ -20,10 +20,14 @@ copy_faces
 SESSION_BUS_PID="" LAUNCHER_PID="" WM_PID=""
 stop_helpers() {
     local pid
-    for pid in "$WM_PID" "$LAUNCHER_PID" "$SESSION_BUS_PID"; do
-        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    # Gone before the next test's window appears, which no manager must take.
+    for pid in "$WM_PID" "$LAUNCHER_PID"; do
+        [[ -n "$pid" ]] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
-    return 0
+    # dbus-launch's daemon is not a child of this shell.
+    if [[ -n "$SESSION_BUS_PID" ]]; then kill "$SESSION_BUS_PID" 2>/dev/null || true; fi
 }
 trap 'stop_helpers; cleanup' EXIT
 
