@@ -4,6 +4,8 @@
 #include "ListBoxWidget.h"
 #include "ModalInput.h"
 
+#include <QEvent>
+
 #include <unordered_map>
 
 namespace vcl::qt {
@@ -30,6 +32,31 @@ void Delete(AccessibleListRow* row)
     row->retire();
     QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(row));
 }
+
+void AnnounceFocusedRow(ListBoxWidget& list)
+{
+    if (!QAccessible::isActive() || !list.hasFocus()) return;
+    if (QAccessibleInterface* selected = QAccessible::queryAccessibleInterface(&list)->child(list.selectedRow()))
+        Send(selected, QAccessible::Focus);
+}
+
+// Watches the list box's focus. The row's word comes on the next turn of the
+// loop: Qt says that the list box has the focus only after it has delivered
+// the focus event, and the reader follows the last word.
+class FocusLeader : public QObject {
+public:
+    explicit FocusLeader(ListBoxWidget& list) : QObject(&list), list_(list) { list.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && QAccessible::isActive())
+            QMetaObject::invokeMethod(this, [this] { AnnounceFocusedRow(list_); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    ListBoxWidget& list_;
+};
 
 }  // namespace
 
@@ -109,13 +136,6 @@ void* AccessibleListBox::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QAccessible::State AccessibleListBox::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.multiSelectable = false;
-    return state;
-}
-
 QAccessibleInterface* AccessibleListBox::child(int index) const { return row(index); }
 
 int AccessibleListBox::childCount() const { return rowCount(); }
@@ -189,6 +209,8 @@ void AnnounceSelectionMoved(ListBoxWidget& list, int from, int to)
     // Moving through the rows with the keys, a reader follows the selection.
     if (list.hasFocus()) Send(selected, QAccessible::Focus);
 }
+
+void LeadFocusToTheSelectedRow(ListBoxWidget& list) { new FocusLeader(list); }
 
 void ForgetRow(ListBoxWidget& list, int row)
 {

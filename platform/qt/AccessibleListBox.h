@@ -31,7 +31,6 @@ public:
     int rowsMade() const { return static_cast<int>(rows_.size()); }
 
     void* interface_cast(QAccessible::InterfaceType type) override;
-    QAccessible::State state() const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
     int indexOfChild(const QAccessibleInterface* child) const override;
@@ -76,6 +75,9 @@ private:
 // selection are announced while a reader listens; a removal retires the
 // row's interface and moves those below it up.
 void AnnounceRowAppended(ListBoxWidget& list, int row);
+// From then on, when the list box gets the focus, a listening reader is told
+// that its selected row has it, as the keys then move it from row to row.
+void LeadFocusToTheSelectedRow(ListBoxWidget& list);
 void AnnounceSelectionMoved(ListBoxWidget& list, int from, int to);
 void ForgetRow(ListBoxWidget& list, int row);
 void ForgetRows(ListBoxWidget& list);

@@ -30,6 +30,7 @@ ListBoxWidget::ListBoxWidget(const TStrings& lines, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
     updateScrollRange();
+    LeadFocusToTheSelectedRow(*this);
 }
 
 void ListBoxWidget::setRowHeight(int pixels)

@@ -67,6 +67,12 @@ def heard(kind, source=None, detail1=None, data=None):
                for t, s, d, a in events)
 
 
+def last_focus():
+    """The name of what the reader heard last that it has the focus."""
+    focused = [source for kind, source, _, _ in events if kind.startswith("focus:")]
+    return focused[-1] if focused else None
+
+
 def pump():
     """Delivers the events the bus has sent meanwhile."""
     context = GLib.MainContext.default()
@@ -255,8 +261,11 @@ def the_lists_read_their_rows():
 def a_row_is_selected_through_the_table_and_announced():
     lst = control(pyatspi.ROLE_LIST, ADDRESSES_NAME)
     # The reader's user is in the list, as after a Tab to it.
+    del events[:]
     expect(lst.queryComponent().grabFocus(), "the address list did not take the focus")
     wait_until("the focus in the address list", lambda: lst.getState().contains(pyatspi.STATE_FOCUSED))
+    # Then on its selected row, the last word the reader hears.
+    wait_until("the focus on the selected row", lambda: last_focus() == BOOK[0])
     del events[:]
     expect(lst.queryTable().addRowSelection(2), "the list refused to select row 2")
     expect_rows(ADDRESSES_NAME, BOOK, selected=[2])
@@ -264,6 +273,7 @@ def a_row_is_selected_through_the_table_and_announced():
                                   ("object:state-changed:selected", BOOK[2], 1),
                                   ("focus:", BOOK[2], None)]:
         wait_until(f"{kind} {detail1} from {source!r}", lambda: heard(kind, source, detail1))
+    expect(last_focus() == BOOK[2], f"the reader's focus is on {last_focus()!r}")
 
 
 def a_row_is_selected_through_its_action():
