@@ -120,7 +120,7 @@ void AccessibleListBox::rowRemoved(int removed)
     for (auto below = rows_.upper_bound(removed); below != rows_.end();) {
         auto node = rows_.extract(below++);
         node.mapped()->moveTo(--node.key());
-        rows_.insert(std::move(node));
+        rows_.insert(below, std::move(node));  // its place is just before the next
     }
 }
 
