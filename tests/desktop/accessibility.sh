@@ -26,6 +26,8 @@ stop_helpers() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    # What says that a window manager runs; the next test finds none.
+    if [[ -n "$WM_PID" ]]; then xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true; fi
     # dbus-launch's daemon is not a child of this shell.
     if [[ -n "$SESSION_BUS_PID" ]]; then kill "$SESSION_BUS_PID" 2>/dev/null || true; fi
 }
