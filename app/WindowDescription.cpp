@@ -30,7 +30,8 @@ const TFont kMarkFont{"Tahoma", 11, true, vcl::clRed};
 constexpr int kRowHeight = 11;
 constexpr int kComboDropDownRows = 8;
 
-// Accessible names say what the skin paints beside each field.
+// Accessible names say what the skin paints beside each field, and what
+// each picture button's face shows.
 namespace names {
 constexpr const char* kSubject = "\xD2\xE5\xEC\xE0";                      // Тема
 constexpr const char* kFrom = "\xCE\xF2 \xEA\xEE\xE3\xEE";                // От кого
@@ -43,6 +44,10 @@ constexpr const char* kLog = "ListLog";
 constexpr const char* kEntry = "e-mail";
 constexpr const char* kPort = "\xCF\xEE\xF0\xF2";                         // Порт
 constexpr const char* kProtocol = "\xCF\xF0\xEE\xF2\xEE\xEA\xEE\xEB";     // Протокол
+constexpr const char* kAdd = "Add";
+constexpr const char* kFind = "Find";
+constexpr const char* kDelete = "Delete";
+constexpr const char* kSend = "Send";
 }  // namespace names
 
 }  // namespace
@@ -72,11 +77,23 @@ void TForm1::ApplyWindowDescription()
     PortEdit     = Create<vcl::TEdit>("PortEdit",      TRect{ 69,  97,  36,  19});
     ComboBox     = Create<vcl::TComboBox>("ComboBox",  TRect{141,  97,  50,  19});
 
-    Image1->Picture().LoadFromResource(assets::skinPath);
-    AddImage->Picture().LoadFromResource(assets::addFacePath);
-    FindImage->Picture().LoadFromResource(assets::findFacePath);
-    DeleteImage->Picture().LoadFromResource(assets::deleteFacePath);
-    SendImage->Picture().LoadFromResource(assets::sendFacePath);
+    struct PictureRow {
+        vcl::TImage* image;
+        const char* initialPicture;
+        const char* accessibleName;  // the word on the face; none for the skin
+    };
+    //  picture       initial picture          says
+    const PictureRow pictures[] = {
+        {Image1,      assets::skinPath,        nullptr},
+        {AddImage,    assets::addFacePath,     names::kAdd},
+        {FindImage,   assets::findFacePath,    names::kFind},
+        {DeleteImage, assets::deleteFacePath,  names::kDelete},
+        {SendImage,   assets::sendFacePath,    names::kSend},
+    };
+    for (const PictureRow& row : pictures) {
+        row.image->Picture().LoadFromResource(row.initialPicture);
+        if (row.accessibleName) row.image->SetAccessibleName(row.accessibleName);
+    }
 
     struct WindowedRow {
         vcl::TWinControl* control;

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "SysUtils.h"
+#include "qt/Accessibility.h"
 #include "qt/Codec.h"
 #include "qt/ErrorBox.h"
 #include "qt/Fonts.h"
@@ -48,6 +49,7 @@ TApplication::TApplication(int& argc, char** argv)
     QApplication::setStyle(QStringLiteral("Windows"));
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
+    qt::InstallAccessibility();
     qt_->sessionEnd = std::make_unique<qt::SessionEnd>([this] { EndSession(); });
 }
 

@@ -29,6 +29,11 @@ void TControl::SetBounds(const TRect& bounds)
     widget_->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
+void TControl::SetAccessibleName(const std::string& name)
+{
+    Handle()->setAccessibleName(qt::FromAnsi(name));
+}
+
 void TWinControl::SetColor(TColor color)
 {
     QPalette palette = Handle()->palette();
@@ -43,11 +48,6 @@ void TWinControl::SetFont(const TFont& font)
     palette.setColor(QPalette::Text, qt::ToQColor(font.color));
     palette.setColor(QPalette::WindowText, qt::ToQColor(font.color));
     Handle()->setPalette(palette);
-}
-
-void TWinControl::SetAccessibleName(const std::string& name)
-{
-    Handle()->setAccessibleName(qt::FromAnsi(name));
 }
 
 void TWinControl::SetFocus()

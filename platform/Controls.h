@@ -18,6 +18,9 @@ public:
     const std::string& Name() const { return name_; }
     TRect BoundsRect() const;
     void SetBounds(const TRect& bounds);
+    // What a screen reader says for the control: the words that the skin or
+    // a picture paints.
+    void SetAccessibleName(const std::string& name);
     // The Qt widget behind the control, for the layer and for tests.
     QWidget* Handle() const { return widget_; }
 
@@ -39,8 +42,6 @@ public:
     void SetTabOrder(int order) { tabOrder_ = order; }
     void SetColor(TColor color);
     void SetFont(const TFont& font);
-    // What a screen reader says for the control; the skin paints its caption.
-    void SetAccessibleName(const std::string& name);
     void SetFocus();
     bool Focused() const;
 

@@ -17,9 +17,18 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
 
-    // The layer's dispatch of a press or release to the handlers.
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    // The layer's dispatch of a press or release to the handlers. An error
+    // is shown in the standard error box; the press then gives false.
+    bool MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+
+    // A picture that answers the mouse is a button to a screen reader.
+    bool AnswersTheMouse() const { return OnMouseDown || OnMouseUp; }
+    // What a screen reader's press does: a left press and release at the
+    // control's centre, each through the layer's dispatch. A press whose
+    // error has been shown takes its release with it, as under the mouse,
+    // where the release comes while the error box holds the input.
+    void PressAndRelease();
 
 private:
     TPicture picture_;

@@ -14,14 +14,28 @@ TImage::TImage(TForm& owner, std::string name, const TRect& bounds)
     picture_.OnChange = [this] { image_->update(); };
 }
 
-void TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+bool TImage::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
-    if (OnMouseDown) Application->RunGuarded([&] { OnMouseDown(this, button, shift, x, y); });
+    if (!OnMouseDown) return true;
+    bool succeeded = false;
+    Application->RunGuarded([&] {
+        OnMouseDown(this, button, shift, x, y);
+        succeeded = true;
+    });
+    return succeeded;
 }
 
 void TImage::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
 {
     if (OnMouseUp) Application->RunGuarded([&] { OnMouseUp(this, button, shift, x, y); });
+}
+
+void TImage::PressAndRelease()
+{
+    const TRect bounds = BoundsRect();
+    const int x = bounds.width / 2, y = bounds.height / 2;
+    // The left button is down during both events, as the mouse reports it.
+    if (MouseDown(TMouseButton::mbLeft, ssLeft, x, y)) MouseUp(TMouseButton::mbLeft, ssLeft, x, y);
 }
 
 }  // namespace vcl

@@ -15,6 +15,7 @@ class ImageWidget : public QWidget {
     Q_OBJECT
 public:
     ImageWidget(TImage& image, QWidget* parent);
+    TImage& image() const { return image_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ListBoxWidget.h"
 
+#include "AccessibleListBox.h"
 #include "Codec.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,7 @@ ListBoxWidget::ListBoxWidget(const TStrings& lines, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
     updateScrollRange();
+    LeadFocusToTheSelectedRow(*this);
 }
 
 void ListBoxWidget::setRowHeight(int pixels)
@@ -68,28 +70,33 @@ void ListBoxWidget::scrollToRow(int row)
 
 void ListBoxWidget::selectRow(int row)
 {
+    const int previous = selected_;
     selected_ = row >= 0 && row < rowCount() ? row : -1;
     if (selected_ >= 0) scrollToRow(selected_);
     viewport()->update();
+    AnnounceSelectionMoved(*this, previous, selected_);
 }
 
 void ListBoxWidget::ItemsReset()
 {
+    ForgetRows(*this);
     selected_ = -1;
     updateScrollRange();
     verticalScrollBar()->setValue(0);
     viewport()->update();
 }
 
-void ListBoxWidget::ItemAppended(int)
+void ListBoxWidget::ItemAppended(int index)
 {
     updateScrollRange();
     viewport()->update();
+    AnnounceRowAppended(*this, index);
 }
 
 void ListBoxWidget::ItemRemoved(int index)
 {
     // The removed row takes the selection with it; rows below move up.
+    ForgetRow(*this, index);
     if (selected_ == index) selected_ = -1;
     else if (selected_ > index) --selected_;
     updateScrollRange();

@@ -14,6 +14,8 @@ public:
     ListBoxWidget(const TStrings& lines, QWidget* parent);
 
     void setRowHeight(int pixels);
+    int rowHeight() const { return rowHeight_; }
+    const TStrings& lines() const { return lines_; }
     // -1 when nothing is selected.
     int selectedRow() const { return selected_; }
     // Selects `row` and scrolls it into view; a row outside the list clears

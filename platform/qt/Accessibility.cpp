@@ -1,0 +1,48 @@
+#include "Accessibility.h"
+
+#include "AccessibleLabel.h"
+#include "AccessibleListBox.h"
+#include "AccessiblePicture.h"
+#include "FormWidget.h"
+#include "ImageWidget.h"
+#include "ListBoxWidget.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace vcl::qt {
+
+namespace {
+
+bool Is(const QString& className, const QMetaObject& kind)
+{
+    return className == QLatin1StringView(kind.className());
+}
+
+// Qt asks once for each class of the widget's ancestry, most derived first;
+// null leaves the widget to Qt's own interfaces.
+QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr) return nullptr;
+    // A top-level window, named by its caption.
+    if (Is(className, FormWidget::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (Is(className, ImageWidget::staticMetaObject))
+        return new AccessiblePicture(static_cast<ImageWidget*>(widget));
+    if (Is(className, ListBoxWidget::staticMetaObject))
+        return new AccessibleListBox(static_cast<ListBoxWidget*>(widget));
+    // The labels of a form; a dialog's labels stay Qt's.
+    if (Is(className, QLabel::staticMetaObject) && qobject_cast<FormWidget*>(widget->parentWidget()))
+        return new AccessibleLabel(static_cast<QLabel*>(widget));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(LayerInterface);
+}
+
+}  // namespace vcl::qt
