@@ -8,6 +8,7 @@
 #include "qt/GuardedApplication.h"
 #include "qt/MainIcon.h"
 #include "qt/SessionEnd.h"
+#include "qt/X11Window.h"
 
 #include <QFile>
 #include <QIcon>
@@ -20,9 +21,25 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
+namespace {
+
+char* ProgramName(int argc, char** argv)
+{
+    static char fallback[] = "quenlark";
+    return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
+}
+
+}  // namespace
+
 struct TApplication::Qt {
-    Qt(int& argc, char** argv) : app(argc, argv) {}
+    explicit Qt(char* programName) : argv{programName, nullptr}, app(argc, argv) {}
+    // The program takes no arguments, so Qt is given its name alone: none of
+    // Qt's own options (-platform, -stylesheet, -reverse, -qwindowtitle, ...)
+    // can change it. Qt keeps referring to these two for its whole life.
+    int argc = 1;
+    char* argv[2];
     qt::GuardedApplication app;
+    qt::WindowNaming windowNaming;
     std::unique_ptr<qt::SessionEnd> sessionEnd;
 };
 
@@ -41,10 +58,10 @@ void DisableHighDpiScaling()
 TApplication::TApplication(int& argc, char** argv)
 {
     DisableHighDpiScaling();
-    qt_ = std::make_unique<Qt>(argc, argv);
+    qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
+    qt_->app.installEventFilter(&qt_->windowNaming);
     Application = this;
-    exeName_ = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
+    SetExeName(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
     QApplication::setStyle(QStringLiteral("Windows"));
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
@@ -65,11 +82,18 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     if (mainForm_ == nullptr) mainForm_ = raw;
 }
 
-void TApplication::SetExeNameForTesting(std::string path)
+void TApplication::SetExeName(std::string path)
 {
     exeName_ = std::move(path);
     title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
+    // Qt names the application's windows after this: a window with an empty
+    // title would otherwise show the executable's name, and the window class
+    // (what a taskbar groups by) would not follow the title rule.
+    QCoreApplication::setApplicationName(qt::FromAnsi(title_));
+    qt_->windowNaming.SetApplicationTitle(qt::FromAnsi(title_));
 }
+
+void TApplication::SetExeNameForTesting(std::string path) { SetExeName(std::move(path)); }
 
 void TApplication::ResetForTesting()
 {

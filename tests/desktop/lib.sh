@@ -61,7 +61,8 @@ require_desktop() {
 
 # --- the test's folder ------------------------------------------------------
 
-WORK="" BIN="" CWD="" BOOK="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
+WORK="" BIN="" CWD="" BOOK="" PROGRAM="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
+OWN_X_SERVER_PID="" WINDOW_MANAGER_PID=""
 
 make_workspace() {
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/quenlark-desktop.XXXXXX")
@@ -71,6 +72,7 @@ make_workspace() {
     mkdir -p "$BIN" "$CWD" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
     cp "$QUENLARK_EXE" "$BIN/quenlark"
+    PROGRAM=$BIN/quenlark
     BOOK=$BIN/quenlark.txt
 }
 
@@ -79,6 +81,12 @@ cleanup() {
         kill -KILL "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
+    local pid
+    for pid in "$WINDOW_MANAGER_PID" "$OWN_X_SERVER_PID"; do
+        [[ -n "$pid" ]] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     # A test that stopped halfway may leave the book immutable.
     chattr -R -i "$WORK" 2>/dev/null || true
     rm -rf "$WORK"
@@ -111,17 +119,57 @@ expect_book() {
     fi
 }
 
+# --- an X server and a window manager of the test's own -----------------------
+
+# Starts an X server for this test alone (a screen of another size or
+# resolution, a window manager) and points DISPLAY at it. Xvfb picks a free
+# display number itself and writes it once it accepts clients.
+start_own_x_server() {  # start_own_x_server XVFB_OPTIONS...
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
+    local number_file=$WORK/display-number deadline=$((SECONDS + WAIT_SECONDS))
+    Xvfb -displayfd 3 -noreset "$@" 3>"$number_file" >"$WORK/xvfb.log" 2>&1 &
+    OWN_X_SERVER_PID=$!
+    until [[ -s "$number_file" ]]; do
+        kill -0 "$OWN_X_SERVER_PID" 2>/dev/null || fail "Xvfb $* did not start: $(cat "$WORK/xvfb.log")"
+        ((SECONDS < deadline)) || fail "Xvfb $* did not start within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    xwininfo -root >/dev/null 2>&1 || fail "cannot connect to the test's own X server at $DISPLAY"
+}
+
+# Starts Debian's openbox with its stock settings (none of the user's) and
+# waits until it manages the screen.
+start_window_manager() {
+    command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
+    mkdir -p "$WORK/config" "$WORK/cache"
+    XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
+    WINDOW_MANAGER_PID=$!
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+        ((SECONDS < deadline)) || fail "openbox did not take the screen within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+}
+
 # --- the program --------------------------------------------------------------
 
-# Starts the program in the working folder and waits until its window is
-# mapped and painted. Sets PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
-start_program() {
+# Starts the program ($PROGRAM, the copy in bin/ unless a test names another)
+# in the working folder, with the given command line. Sets PROGRAM_PID.
+launch_program() {  # launch_program [ARGUMENTS...]
     (
         cd "$CWD"
         export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime"
-        exec "$BIN/quenlark" >"$WORK/stdout" 2>"$WORK/stderr"
+        exec "$PROGRAM" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
     ) &
     PROGRAM_PID=$!
+}
+
+# Starts the program and waits until its window is mapped and painted. Sets
+# PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
+start_program() {  # start_program [ARGUMENTS...]
+    launch_program "$@"
     WINDOW=$(wait_for_window "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
     local geometry
     geometry=$(xwininfo -id "$WINDOW")
@@ -138,6 +186,35 @@ windows_named() {
 }
 
 window_is_shown() { windows_named "$1" >/dev/null; }
+
+# Ids of all the program's visible windows, whatever their names (even empty).
+program_windows() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null
+}
+
+# The value of a window's text or number property, as xprop prints it after
+# the equals sign (texts in quotes).
+window_property() {  # window_property WINDOW PROPERTY
+    xprop -notype -id "$1" "$2" | sed -n "s/^$2 = //p"
+}
+
+# The outer top-left corner of the main window's frame, as "x,y": the client
+# area's corner less the frame's left and top extents (none without a window
+# manager).
+frame_origin() {
+    local extents left=0 top=0
+    extents=$(window_property "$WINDOW" _NET_FRAME_EXTENTS)
+    if [[ -n "$extents" ]]; then
+        IFS=', ' read -r left _ top _ <<<"$extents"
+    fi
+    echo "$((ORIGIN_X - left)),$((ORIGIN_Y - top))"
+}
+
+client_size() {  # client_size [WINDOW]: "width x height"
+    local geometry
+    geometry=$(xwininfo -id "${1:-$WINDOW}")
+    echo "$(awk '/Width:/ { print $NF }' <<<"$geometry") x $(awk '/Height:/ { print $NF }' <<<"$geometry")"
+}
 
 # Names of all the program's visible windows, for failure messages.
 shown_windows() {
@@ -217,6 +294,12 @@ key() { xdotool key "$@"; }
 # Saves a rectangle of the main window (client coordinates) as a PPM file.
 snapshot() {  # snapshot FILE LEFT TOP WIDTH HEIGHT
     import -window "$WINDOW" -crop "$4x$5+$2+$3" +repage "ppm:$1"
+}
+
+# The colour of one pixel of the main window's client area, as #RRGGBB.
+client_pixel() {  # client_pixel X Y
+    import -window root -crop "1x1+$((ORIGIN_X + $1))+$((ORIGIN_Y + $2))" -depth 8 txt:- |
+        awk 'NR == 2 { print $3 }'
 }
 
 wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
