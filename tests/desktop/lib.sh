@@ -62,7 +62,9 @@ require_desktop() {
 # --- the test's folder ------------------------------------------------------
 
 WORK="" BIN="" CWD="" BOOK="" PROGRAM="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
-OWN_X_SERVER_PID="" WINDOW_MANAGER_PID=""
+# Helpers a test started (an X server, a window manager, a selection owner),
+# ended last-started first.
+HELPER_PIDS=()
 
 make_workspace() {
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/quenlark-desktop.XXXXXX")
@@ -81,11 +83,10 @@ cleanup() {
         kill -KILL "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
-    local pid
-    for pid in "$WINDOW_MANAGER_PID" "$OWN_X_SERVER_PID"; do
-        [[ -n "$pid" ]] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+    local i
+    for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${HELPER_PIDS[i]}" 2>/dev/null || true
+        wait "${HELPER_PIDS[i]}" 2>/dev/null || true
     done
     # A test that stopped halfway may leave the book immutable.
     chattr -R -i "$WORK" 2>/dev/null || true
@@ -128,9 +129,9 @@ start_own_x_server() {  # start_own_x_server XVFB_OPTIONS...
     command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
     local number_file=$WORK/display-number deadline=$((SECONDS + WAIT_SECONDS))
     Xvfb -displayfd 3 -noreset "$@" 3>"$number_file" >"$WORK/xvfb.log" 2>&1 &
-    OWN_X_SERVER_PID=$!
+    HELPER_PIDS+=($!)
     until [[ -s "$number_file" ]]; do
-        kill -0 "$OWN_X_SERVER_PID" 2>/dev/null || fail "Xvfb $* did not start: $(cat "$WORK/xvfb.log")"
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "Xvfb $* did not start: $(cat "$WORK/xvfb.log")"
         ((SECONDS < deadline)) || fail "Xvfb $* did not start within ${WAIT_SECONDS}s"
         sleep 0.1
     done
@@ -144,10 +145,10 @@ start_window_manager() {
     command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
     mkdir -p "$WORK/config" "$WORK/cache"
     XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
-    WINDOW_MANAGER_PID=$!
+    HELPER_PIDS+=($!)
     local deadline=$((SECONDS + WAIT_SECONDS))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
         ((SECONDS < deadline)) || fail "openbox did not take the screen within ${WAIT_SECONDS}s"
         sleep 0.1
     done
@@ -340,6 +341,25 @@ wait_for_log_lines() {
         ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1; $(shown_windows)"
         sleep 0.1
     done
+}
+
+# The right end of each text line that the activity log shows, one a line,
+# in log coordinates: how long each line is drawn.
+log_line_ends() {
+    local left=$((LIST_LOG[0] + 2)) top=$((LIST_LOG[1] + 2))
+    local width=$((LIST_LOG[2] - 4)) height=$((LIST_LOG[3] - 4))
+    import -window "$WINDOW" -crop "${width}x${height}+${left}+${top}" +repage \
+        -colorspace Gray txt:- |
+        awk -F'[,:( ]+' -v height="$height" '
+            NR > 1 && $3 < 26000 { if (!($2 in end) || $1 > end[$2]) end[$2] = $1 }
+            END {
+                previous = 0
+                for (y = 0; y <= height; y++) {
+                    if (y in end) { line = (line > end[y]) ? line : end[y] }
+                    else if (previous) { print line; line = 0 }
+                    previous = (y in end)
+                }
+            }'
 }
 
 expect_log_lines() {
