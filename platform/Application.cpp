@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "ScaleFactor.h"
 #include "SysUtils.h"
 #include "qt/Codec.h"
 #include "qt/ErrorBox.h"
@@ -45,11 +46,21 @@ struct TApplication::Qt {
 
 namespace {
 
-// The window is laid out in pixels at 96 dpi and is never rescaled; this
-// must be set before the Qt application object exists.
-void DisableHighDpiScaling()
+// The window is laid out in pixels at 96 dpi: neither the screen's
+// resolution nor Qt's per-screen factors rescale it. A scale the user asks
+// for on purpose, QT_SCALE_FACTOR, scales the whole window: the same layout
+// with every pixel value multiplied, its place on the screen included (the
+// window stands where it would on a screen of 1/f the size), text drawn at
+// the larger size and pictures scaled smoothly. Set before the Qt
+// application object exists.
+void FixTheScale()
 {
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+    const char* asked = std::getenv("QT_SCALE_FACTOR");
+    if (asked == nullptr || ParseScaleFactor(asked)) return;
+    std::fprintf(stderr, "QT_SCALE_FACTOR=%s is not a scale from %g to %g; the window is not scaled\n",
+                 asked, kMinimumScale, kMaximumScale);
     ::unsetenv("QT_SCALE_FACTOR");
 }
 
@@ -57,7 +68,7 @@ void DisableHighDpiScaling()
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    DisableHighDpiScaling();
+    FixTheScale();
     qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
     qt_->app.installEventFilter(&qt_->windowNaming);
     Application = this;

@@ -61,6 +61,9 @@ require_desktop() {
 
 # --- the test's folder ------------------------------------------------------
 
+# Client coordinates are those of the window description; a test that runs
+# the program under a whole-window scale sets SCALE to it (whole numbers).
+SCALE=1
 WORK="" BIN="" CWD="" BOOK="" PROGRAM="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
 # Helpers a test started (an X server, a window manager, a selection owner),
 # ended last-started first.
@@ -171,14 +174,19 @@ launch_program() {  # launch_program [ARGUMENTS...]
 # PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
 start_program() {  # start_program [ARGUMENTS...]
     launch_program "$@"
+    await_main_window
+    # The count line is the first thing the log shows; once it is on screen
+    # the whole window has been painted.
+    wait_for_log_lines 1
+}
+
+# Waits until the main window is mapped. Sets WINDOW, ORIGIN_X and ORIGIN_Y.
+await_main_window() {
     WINDOW=$(wait_for_window "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
     local geometry
     geometry=$(xwininfo -id "$WINDOW")
     ORIGIN_X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
     ORIGIN_Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
-    # The count line is the first thing the log shows; once it is on screen
-    # the whole window has been painted.
-    wait_for_log_lines 1
 }
 
 # Ids of the program's visible windows whose name matches, one a line.
@@ -270,7 +278,7 @@ request_close() { "$REQUEST_CLOSE" "$WINDOW"; }
 # No --sync: this xdotool then waits for a motion that never comes when the
 # pointer is already there. Each xdotool call has finished talking to the
 # server before the next one starts, so the events stay in order anyway.
-move_to() { xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); }
+move_to() { xdotool mousemove $((ORIGIN_X + $1 * SCALE)) $((ORIGIN_Y + $2 * SCALE)); }
 
 # Centre of a control given as left top width height.
 centre_x() { echo $(($1 + $3 / 2)); }
@@ -294,12 +302,13 @@ key() { xdotool key "$@"; }
 
 # Saves a rectangle of the main window (client coordinates) as a PPM file.
 snapshot() {  # snapshot FILE LEFT TOP WIDTH HEIGHT
-    import -window "$WINDOW" -crop "$4x$5+$2+$3" +repage "ppm:$1"
+    import -window "$WINDOW" -crop "$(($4 * SCALE))x$(($5 * SCALE))+$(($2 * SCALE))+$(($3 * SCALE))" \
+        +repage "ppm:$1"
 }
 
 # The colour of one pixel of the main window's client area, as #RRGGBB.
 client_pixel() {  # client_pixel X Y
-    import -window root -crop "1x1+$((ORIGIN_X + $1))+$((ORIGIN_Y + $2))" -depth 8 txt:- |
+    import -window root -crop "1x1+$((ORIGIN_X + $1 * SCALE))+$((ORIGIN_Y + $2 * SCALE))" -depth 8 txt:- |
         awk 'NR == 2 { print $3 }'
 }
 
@@ -317,8 +326,8 @@ wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
 # Number of text lines the activity log shows: bands of dark rows inside its
 # frame. The log never has a selection, so all its text is dark on light.
 log_lines() {
-    local left=$((LIST_LOG[0] + 2)) top=$((LIST_LOG[1] + 2))
-    local width=$((LIST_LOG[2] - 4)) height=$((LIST_LOG[3] - 4))
+    local left=$(((LIST_LOG[0] + 2) * SCALE)) top=$(((LIST_LOG[1] + 2) * SCALE))
+    local width=$(((LIST_LOG[2] - 4) * SCALE)) height=$(((LIST_LOG[3] - 4) * SCALE))
     import -window "$WINDOW" -crop "${width}x${height}+${left}+${top}" +repage \
         -colorspace Gray txt:- |
         awk -F'[,:( ]+' -v height="$height" '
@@ -346,8 +355,8 @@ wait_for_log_lines() {
 # The right end of each text line that the activity log shows, one a line,
 # in log coordinates: how long each line is drawn.
 log_line_ends() {
-    local left=$((LIST_LOG[0] + 2)) top=$((LIST_LOG[1] + 2))
-    local width=$((LIST_LOG[2] - 4)) height=$((LIST_LOG[3] - 4))
+    local left=$(((LIST_LOG[0] + 2) * SCALE)) top=$(((LIST_LOG[1] + 2) * SCALE))
+    local width=$(((LIST_LOG[2] - 4) * SCALE)) height=$(((LIST_LOG[3] - 4) * SCALE))
     import -window "$WINDOW" -crop "${width}x${height}+${left}+${top}" +repage \
         -colorspace Gray txt:- |
         awk -F'[,:( ]+' -v height="$height" '
