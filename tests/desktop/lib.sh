@@ -323,35 +323,6 @@ wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
     done
 }
 
-# Number of text lines the activity log shows: bands of dark rows inside its
-# frame. The log never has a selection, so all its text is dark on light.
-log_lines() {
-    local left=$(((LIST_LOG[0] + 2) * SCALE)) top=$(((LIST_LOG[1] + 2) * SCALE))
-    local width=$(((LIST_LOG[2] - 4) * SCALE)) height=$(((LIST_LOG[3] - 4) * SCALE))
-    import -window "$WINDOW" -crop "${width}x${height}+${left}+${top}" +repage \
-        -colorspace Gray txt:- |
-        awk -F'[,:( ]+' -v height="$height" '
-            NR > 1 && $3 < 26000 { ink[$2] = 1 }
-            END {
-                bands = 0; previous = 0
-                for (y = 0; y < height; y++) {
-                    if ((y in ink) && !previous) bands++
-                    previous = (y in ink)
-                }
-                print bands
-            }'
-}
-
-wait_for_log_lines() {
-    local deadline=$((SECONDS + WAIT_SECONDS)) shown
-    while :; do
-        shown=$(log_lines) || fail "cannot take a picture of the log"
-        [[ "$shown" == "$1" ]] && return 0
-        ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1; $(shown_windows)"
-        sleep 0.1
-    done
-}
-
 # The right end of each text line that the activity log shows, one a line,
 # in log coordinates: how long each line is drawn.
 log_line_ends() {
@@ -369,6 +340,24 @@ log_line_ends() {
                     previous = (y in end)
                 }
             }'
+}
+
+# Number of text lines the activity log shows: bands of dark rows inside its
+# frame. The log never has a selection, so all its text is dark on light.
+log_lines() {
+    local ends
+    ends=$(log_line_ends) || return 1
+    [[ -z "$ends" ]] && echo 0 || wc -l <<<"$ends"
+}
+
+wait_for_log_lines() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) shown
+    while :; do
+        shown=$(log_lines) || fail "cannot take a picture of the log"
+        [[ "$shown" == "$1" ]] && return 0
+        ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1; $(shown_windows)"
+        sleep 0.1
+    done
 }
 
 expect_log_lines() {
