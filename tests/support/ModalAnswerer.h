@@ -51,6 +51,12 @@ public:
         answers_.push_back({key, std::move(before), std::move(after)});
     }
 
+    // Presses nothing on the next box: `instead` runs while it is open.
+    void LeaveOpen(std::function<void()> instead)
+    {
+        answers_.push_back({Qt::Key_unknown, std::move(instead), {}, false});
+    }
+
     const std::vector<SeenBox>& Seen() const { return seen_; }
 
 private:
@@ -68,12 +74,13 @@ private:
             if (top != box && top->isVisible() && top->windowType() == Qt::Window)
                 seen.mainWindowDisabled = !top->isEnabled() || QApplication::activeModalWidget() == box;
         seen_.push_back(seen);
-        Queued answer{Qt::Key_Return, {}, {}};
+        Queued answer{Qt::Key_Return, {}, {}, true};
         if (!answers_.empty()) {
             answer = std::move(answers_.front());
             answers_.pop_front();
         }
         if (answer.before) answer.before();
+        if (!answer.press) return;
         const Qt::Key key = answer.key;
         if (key == Qt::Key_unknown) box->close();
         else QTest::keyClick(box, key);
@@ -117,6 +124,7 @@ private:
         Qt::Key key;
         std::function<void()> before;
         std::function<void()> after;
+        bool press = true;
     };
 
     QTimer timer_;

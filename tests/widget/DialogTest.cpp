@@ -117,6 +117,23 @@ TEST_F(SendDialog, KeysQueuedBehindTheAnswerDoNotReachTheWindowBeforeTheConnectL
     EXPECT_EQ(window.HostEdit->Text(), "one");
 }
 
+// The session ending while the question is open (log-off, SIGTERM) saves the
+// book and ends the question with Cancel: nothing is logged, and the program
+// ends with exit code 0.
+TEST_F(SendDialog, TheSessionEndingWhileTheQuestionIsOpenEndsItWithCancel)
+{
+    auto& window = Show("a@x\r\nb@x\r\n");
+    window.ListAddr->SetItemIndex(1);
+    answerer.LeaveOpen([] { vcl::Application->EndSession(); });
+    QTimer::singleShot(0, [this] { Release(); });
+    const int code = vcl::Application->Run();
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(ItemsOf(*window.ListLog), Lines{"Addresses: 2"});
+    EXPECT_EQ(window.ListAddr->ItemIndex(), 1);
+    EXPECT_EQ(ReadFile(book), "a@x\r\nb@x\r\n");
+}
+
 struct AnswerCase {
     const char* name;
     Qt::Key key;  // Qt::Key_unknown: the close box
