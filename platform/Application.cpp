@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Form.h"
+#include "ScaleFactor.h"
 #include "SysUtils.h"
 #include "qt/Accessibility.h"
 #include "qt/Codec.h"
@@ -9,6 +10,7 @@
 #include "qt/GuardedApplication.h"
 #include "qt/MainIcon.h"
 #include "qt/SessionEnd.h"
+#include "qt/X11Window.h"
 
 #include <QFile>
 #include <QIcon>
@@ -21,19 +23,45 @@ namespace vcl {
 
 TApplication* Application = nullptr;
 
+namespace {
+
+char* ProgramName(int argc, char** argv)
+{
+    static char fallback[] = "quenlark";
+    return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
+}
+
+}  // namespace
+
 struct TApplication::Qt {
-    Qt(int& argc, char** argv) : app(argc, argv) {}
+    explicit Qt(char* programName) : argv{programName, nullptr}, app(argc, argv) {}
+    // The program takes no arguments, so Qt is given its name alone: none of
+    // Qt's own options (-platform, -stylesheet, -reverse, -qwindowtitle, ...)
+    // can change it. Qt keeps referring to these two for its whole life.
+    int argc = 1;
+    char* argv[2];
     qt::GuardedApplication app;
+    qt::WindowNaming windowNaming;
     std::unique_ptr<qt::SessionEnd> sessionEnd;
 };
 
 namespace {
 
-// The window is laid out in pixels at 96 dpi and is never rescaled; this
-// must be set before the Qt application object exists.
-void DisableHighDpiScaling()
+// The window is laid out in pixels at 96 dpi: neither the screen's
+// resolution nor Qt's per-screen factors rescale it. A scale the user asks
+// for on purpose, QT_SCALE_FACTOR, scales the whole window: the same layout
+// with every pixel value multiplied, its place on the screen included (the
+// window stands where it would on a screen of 1/f the size), text drawn at
+// the larger size and pictures scaled smoothly. Set before the Qt
+// application object exists.
+void FixTheScale()
 {
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+    const char* asked = std::getenv("QT_SCALE_FACTOR");
+    if (asked == nullptr || ParseScaleFactor(asked)) return;
+    std::fprintf(stderr, "QT_SCALE_FACTOR=%s is not a scale from %g to %g; the window is not scaled\n",
+                 asked, kMinimumScale, kMaximumScale);
     ::unsetenv("QT_SCALE_FACTOR");
 }
 
@@ -41,11 +69,11 @@ void DisableHighDpiScaling()
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    DisableHighDpiScaling();
-    qt_ = std::make_unique<Qt>(argc, argv);
+    FixTheScale();
+    qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
+    qt_->app.installEventFilter(&qt_->windowNaming);
     Application = this;
-    exeName_ = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
-    title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
+    SetExeName(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
     QApplication::setStyle(QStringLiteral("Windows"));
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
@@ -67,11 +95,18 @@ void TApplication::Adopt(std::unique_ptr<TForm> form)
     if (mainForm_ == nullptr) mainForm_ = raw;
 }
 
-void TApplication::SetExeNameForTesting(std::string path)
+void TApplication::SetExeName(std::string path)
 {
     exeName_ = std::move(path);
     title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
+    // Qt names the application's windows after this: a window with an empty
+    // title would otherwise show the executable's name, and the window class
+    // (what a taskbar groups by) would not follow the title rule.
+    QCoreApplication::setApplicationName(qt::FromAnsi(title_));
+    qt_->windowNaming.SetApplicationTitle(qt::FromAnsi(title_));
 }
+
+void TApplication::SetExeNameForTesting(std::string path) { SetExeName(std::move(path)); }
 
 void TApplication::ResetForTesting()
 {

@@ -64,6 +64,7 @@ public:
     void SetExeNameForTesting(std::string path);
 
 private:
+    void SetExeName(std::string path);
     void Adopt(std::unique_ptr<TForm> form);
 
     struct Qt;

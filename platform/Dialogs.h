@@ -27,7 +27,9 @@ public:
 // icon, buttons "&Yes", "&No", "OK", "Cancel" in that order, Yes (else OK)
 // the default, Escape and the close box giving Cancel (else No, else OK),
 // centred on the screen, modal. A carriage return in the message starts a
-// new line. It ends with Cancel when the application is told to terminate.
+// new line; words wrap at half the width of the screen. It stays modal until
+// its loop has ended, so input behind the answer never runs before it
+// returns. It ends with Cancel when the application is told to terminate.
 TMessageDialogs& StandardDialogs();
 
 inline int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,

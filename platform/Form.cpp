@@ -29,9 +29,7 @@ std::string TForm::Caption() const { return qt::ToAnsi(widget_->windowTitle()); 
 
 void TForm::SetDialogFrame(int clientWidth, int clientHeight)
 {
-    widget_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint);
-    widget_->setFixedSize(clientWidth, clientHeight);
+    widget_->setDialogFrame(clientWidth, clientHeight);
 }
 
 void TForm::SetPosition(int left, int top)

@@ -1,6 +1,7 @@
 #include "FormWidget.h"
 
 #include "../Form.h"
+#include "X11Window.h"
 
 #include <QCloseEvent>
 
@@ -19,9 +20,21 @@ void FormWidget::closeEvent(QCloseEvent* event)
     event->ignore();
 }
 
+void FormWidget::setDialogFrame(int clientWidth, int clientHeight)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(clientWidth, clientHeight);
+    dialogFrame_ = true;
+}
+
 void FormWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The native window exists now and is not yet mapped, so the window
+    // manager reads the frame's hints as it takes the window on. Qt writes its
+    // own (which always offer resizing) whenever it creates the native window.
+    if (dialogFrame_ && windowHandle()) WriteDialogFrameHints(*windowHandle());
     if (!shownOnce_ && firstFocus_) firstFocus_->setFocus(Qt::ActiveWindowFocusReason);
     shownOnce_ = true;
 }

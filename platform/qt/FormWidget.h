@@ -14,6 +14,8 @@ public:
     explicit FormWidget(TForm& form);
     // The control that gets the focus when the window is first activated.
     void setFirstFocus(QWidget* widget) { firstFocus_ = widget; }
+    // A fixed frame that offers moving and closing only.
+    void setDialogFrame(int clientWidth, int clientHeight);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -23,6 +25,7 @@ private:
     TForm& form_;
     QWidget* firstFocus_ = nullptr;
     bool shownOnce_ = false;
+    bool dialogFrame_ = false;
 };
 
 }  // namespace vcl::qt

@@ -1,12 +1,9 @@
 #include "../Dialogs.h"
 
 #include "Codec.h"
+#include "MessageDialogWindow.h"
 
 #include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 namespace vcl {
 
@@ -43,23 +40,6 @@ TypeLook LookOf(TMsgDlgType type)
     return {"", QMessageBox::NoIcon};
 }
 
-// Centres itself on the screen once its size is known.
-class CentredMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        if (QScreen* screen = this->screen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->geometry().center());
-            move(frame.topLeft());
-        }
-    }
-};
-
 // A carriage return, alone or before a line feed, starts a new line; Qt's
 // labels only break at a line feed.
 QString DisplayText(const std::string& message)
@@ -83,23 +63,12 @@ public:
                    int /*helpContext*/) override
     {
         const TypeLook look = LookOf(type);
-        CentredMessageBox box(look.icon, QString::fromLatin1(look.title), DisplayText(message),
-                              QMessageBox::NoButton, QApplication::activeWindow());
-        box.setWindowModality(Qt::ApplicationModal);
-        box.setTextFormat(Qt::PlainText);
-        const int escapeResult = EscapeResultOf(buttons);
-        std::vector<std::pair<QAbstractButton*, int>> results;
-        for (const ButtonRow& b : kButtons) {
-            if (!(buttons & b.button)) continue;
-            QPushButton* push = box.addButton(QString::fromLatin1(b.caption), QMessageBox::ActionRole);
-            results.emplace_back(push, b.result);
-            if (b.result == escapeResult) box.setEscapeButton(push);
-        }
-        if (!results.empty()) box.setDefaultButton(static_cast<QPushButton*>(results.front().first));
-        box.exec();
-        for (const auto& [button, result] : results)
-            if (box.clickedButton() == button) return result;
-        return mrCancel;  // the loop was ended from outside
+        std::vector<qt::MessageDialogWindow::Button> shown;
+        for (const ButtonRow& b : kButtons)
+            if (buttons & b.button) shown.push_back({QString::fromLatin1(b.caption), b.result});
+        qt::MessageDialogWindow dialog(look.icon, QString::fromLatin1(look.title), DisplayText(message),
+                                       shown, EscapeResultOf(buttons), QApplication::activeWindow());
+        return dialog.Ask(mrCancel);
     }
 };
 

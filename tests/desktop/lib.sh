@@ -61,7 +61,13 @@ require_desktop() {
 
 # --- the test's folder ------------------------------------------------------
 
-WORK="" BIN="" CWD="" BOOK="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
+# Client coordinates are those of the window description; a test that runs
+# the program under a whole-window scale sets SCALE to it (whole numbers).
+SCALE=1
+WORK="" BIN="" CWD="" BOOK="" PROGRAM="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
+# Helpers a test started (an X server, a window manager, a selection owner),
+# ended last-started first.
+HELPER_PIDS=()
 
 make_workspace() {
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/quenlark-desktop.XXXXXX")
@@ -71,6 +77,7 @@ make_workspace() {
     mkdir -p "$BIN" "$CWD" "$WORK/runtime"
     chmod 700 "$WORK/runtime"
     cp "$QUENLARK_EXE" "$BIN/quenlark"
+    PROGRAM=$BIN/quenlark
     BOOK=$BIN/quenlark.txt
 }
 
@@ -79,6 +86,11 @@ cleanup() {
         kill -KILL "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
+    local i
+    for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${HELPER_PIDS[i]}" 2>/dev/null || true
+        wait "${HELPER_PIDS[i]}" 2>/dev/null || true
+    done
     # A test that stopped halfway may leave the book immutable.
     chattr -R -i "$WORK" 2>/dev/null || true
     rm -rf "$WORK"
@@ -111,25 +123,70 @@ expect_book() {
     fi
 }
 
+# --- an X server and a window manager of the test's own -----------------------
+
+# Starts an X server for this test alone (a screen of another size or
+# resolution, a window manager) and points DISPLAY at it. Xvfb picks a free
+# display number itself and writes it once it accepts clients.
+start_own_x_server() {  # start_own_x_server XVFB_OPTIONS...
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
+    local number_file=$WORK/display-number deadline=$((SECONDS + WAIT_SECONDS))
+    Xvfb -displayfd 3 -noreset "$@" 3>"$number_file" >"$WORK/xvfb.log" 2>&1 &
+    HELPER_PIDS+=($!)
+    until [[ -s "$number_file" ]]; do
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "Xvfb $* did not start: $(cat "$WORK/xvfb.log")"
+        ((SECONDS < deadline)) || fail "Xvfb $* did not start within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$number_file")"
+    xwininfo -root >/dev/null 2>&1 || fail "cannot connect to the test's own X server at $DISPLAY"
+}
+
+# Starts Debian's openbox with its stock settings (none of the user's) and
+# waits until it manages the screen.
+start_window_manager() {
+    command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
+    mkdir -p "$WORK/config" "$WORK/cache"
+    XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
+    HELPER_PIDS+=($!)
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+        ((SECONDS < deadline)) || fail "openbox did not take the screen within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+}
+
 # --- the program --------------------------------------------------------------
 
-# Starts the program in the working folder and waits until its window is
-# mapped and painted. Sets PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
-start_program() {
+# Starts the program ($PROGRAM, the copy in bin/ unless a test names another)
+# in the working folder, with the given command line. Sets PROGRAM_PID.
+launch_program() {  # launch_program [ARGUMENTS...]
     (
         cd "$CWD"
         export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime"
-        exec "$BIN/quenlark" >"$WORK/stdout" 2>"$WORK/stderr"
+        exec "$PROGRAM" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
     ) &
     PROGRAM_PID=$!
+}
+
+# Starts the program and waits until its window is mapped and painted. Sets
+# PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
+start_program() {  # start_program [ARGUMENTS...]
+    launch_program "$@"
+    await_main_window
+    # The count line is the first thing the log shows; once it is on screen
+    # the whole window has been painted.
+    wait_for_log_lines 1
+}
+
+# Waits until the main window is mapped. Sets WINDOW, ORIGIN_X and ORIGIN_Y.
+await_main_window() {
     WINDOW=$(wait_for_window "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
     local geometry
     geometry=$(xwininfo -id "$WINDOW")
     ORIGIN_X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
     ORIGIN_Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
-    # The count line is the first thing the log shows; once it is on screen
-    # the whole window has been painted.
-    wait_for_log_lines 1
 }
 
 # Ids of the program's visible windows whose name matches, one a line.
@@ -138,6 +195,35 @@ windows_named() {
 }
 
 window_is_shown() { windows_named "$1" >/dev/null; }
+
+# Ids of all the program's visible windows, whatever their names (even empty).
+program_windows() {
+    xdotool search --onlyvisible --pid "$PROGRAM_PID" 2>/dev/null
+}
+
+# The value of a window's text or number property, as xprop prints it after
+# the equals sign (texts in quotes).
+window_property() {  # window_property WINDOW PROPERTY
+    xprop -notype -id "$1" "$2" | sed -n "s/^$2 = //p"
+}
+
+# The outer top-left corner of the main window's frame, as "x,y": the client
+# area's corner less the frame's left and top extents (none without a window
+# manager).
+frame_origin() {
+    local extents left=0 top=0
+    extents=$(window_property "$WINDOW" _NET_FRAME_EXTENTS)
+    if [[ -n "$extents" ]]; then
+        IFS=', ' read -r left _ top _ <<<"$extents"
+    fi
+    echo "$((ORIGIN_X - left)),$((ORIGIN_Y - top))"
+}
+
+client_size() {  # client_size [WINDOW]: "width x height"
+    local geometry
+    geometry=$(xwininfo -id "${1:-$WINDOW}")
+    echo "$(awk '/Width:/ { print $NF }' <<<"$geometry") x $(awk '/Height:/ { print $NF }' <<<"$geometry")"
+}
 
 # Names of all the program's visible windows, for failure messages.
 shown_windows() {
@@ -192,7 +278,7 @@ request_close() { "$REQUEST_CLOSE" "$WINDOW"; }
 # No --sync: this xdotool then waits for a motion that never comes when the
 # pointer is already there. Each xdotool call has finished talking to the
 # server before the next one starts, so the events stay in order anyway.
-move_to() { xdotool mousemove $((ORIGIN_X + $1)) $((ORIGIN_Y + $2)); }
+move_to() { xdotool mousemove $((ORIGIN_X + $1 * SCALE)) $((ORIGIN_Y + $2 * SCALE)); }
 
 # Centre of a control given as left top width height.
 centre_x() { echo $(($1 + $3 / 2)); }
@@ -216,7 +302,14 @@ key() { xdotool key "$@"; }
 
 # Saves a rectangle of the main window (client coordinates) as a PPM file.
 snapshot() {  # snapshot FILE LEFT TOP WIDTH HEIGHT
-    import -window "$WINDOW" -crop "$4x$5+$2+$3" +repage "ppm:$1"
+    import -window "$WINDOW" -crop "$(($4 * SCALE))x$(($5 * SCALE))+$(($2 * SCALE))+$(($3 * SCALE))" \
+        +repage "ppm:$1"
+}
+
+# The colour of one pixel of the main window's client area, as #RRGGBB.
+client_pixel() {  # client_pixel X Y
+    import -window root -crop "1x1+$((ORIGIN_X + $1 * SCALE))+$((ORIGIN_Y + $2 * SCALE))" -depth 8 txt:- |
+        awk 'NR == 2 { print $3 }'
 }
 
 wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
@@ -230,23 +323,31 @@ wait_for_change() {  # wait_for_change BEFORE_FILE LEFT TOP WIDTH HEIGHT
     done
 }
 
-# Number of text lines the activity log shows: bands of dark rows inside its
-# frame. The log never has a selection, so all its text is dark on light.
-log_lines() {
-    local left=$((LIST_LOG[0] + 2)) top=$((LIST_LOG[1] + 2))
-    local width=$((LIST_LOG[2] - 4)) height=$((LIST_LOG[3] - 4))
+# The right end of each text line that the activity log shows, one a line,
+# in log coordinates: how long each line is drawn.
+log_line_ends() {
+    local left=$(((LIST_LOG[0] + 2) * SCALE)) top=$(((LIST_LOG[1] + 2) * SCALE))
+    local width=$(((LIST_LOG[2] - 4) * SCALE)) height=$(((LIST_LOG[3] - 4) * SCALE))
     import -window "$WINDOW" -crop "${width}x${height}+${left}+${top}" +repage \
         -colorspace Gray txt:- |
         awk -F'[,:( ]+' -v height="$height" '
-            NR > 1 && $3 < 26000 { ink[$2] = 1 }
+            NR > 1 && $3 < 26000 { if (!($2 in end) || $1 > end[$2]) end[$2] = $1 }
             END {
-                bands = 0; previous = 0
-                for (y = 0; y < height; y++) {
-                    if ((y in ink) && !previous) bands++
-                    previous = (y in ink)
+                previous = 0
+                for (y = 0; y <= height; y++) {
+                    if (y in end) { line = (line > end[y]) ? line : end[y] }
+                    else if (previous) { print line; line = 0 }
+                    previous = (y in end)
                 }
-                print bands
             }'
+}
+
+# Number of text lines the activity log shows: bands of dark rows inside its
+# frame. The log never has a selection, so all its text is dark on light.
+log_lines() {
+    local ends
+    ends=$(log_line_ends) || return 1
+    [[ -z "$ends" ]] && echo 0 || wc -l <<<"$ends"
 }
 
 wait_for_log_lines() {

@@ -1,4 +1,7 @@
-# Installs into a fresh prefix twice and checks what a desktop menu needs.
+# Installs into a fresh prefix and checks what a desktop menu needs; installs
+# again over a person's list; uninstalls, keeping the list, and uninstalls
+# with the list.
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE "${PREFIX}")
 
 function(install_once)
@@ -35,6 +38,23 @@ foreach(size 16 24 32 48 64 72 96 128)
   endif()
 endforeach()
 
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND ${validate} "${desktop_files}" RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "desktop-file-validate rejects the entry")
+  endif()
+endif()
+
+# CMake's manifest names the desktop entry, and never the person's list.
+file(STRINGS "${BUILD_DIR}/install_manifest.txt" manifest)
+if(NOT "${desktop_files}" IN_LIST manifest)
+  message(FATAL_ERROR "the install manifest misses the desktop entry: ${manifest}")
+endif()
+if("${folder}/quenlark.txt" IN_LIST manifest)
+  message(FATAL_ERROR "the install manifest names the address book")
+endif()
+
 # A person's list survives a reinstall.
 file(WRITE "${folder}/quenlark.txt" "mine@example.org\r\n")
 install_once()
@@ -43,11 +63,42 @@ if(NOT kept STREQUAL "6d696e65406578616d706c652e6f72670d0a")
   message(FATAL_ERROR "the reinstall replaced the address book")
 endif()
 
-find_program(validate desktop-file-validate)
-if(validate)
-  execute_process(COMMAND ${validate} "${desktop_files}" RESULT_VARIABLE result)
+
+# Everything under the prefix, relative to it.
+function(files_left out)
+  file(GLOB_RECURSE left LIST_DIRECTORIES false RELATIVE "${PREFIX}" "${PREFIX}/*")
+  set(${out} "${left}" PARENT_SCOPE)
+endfunction()
+
+function(uninstall said)
+  execute_process(COMMAND "${folder}/uninstall" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output)
   if(NOT result EQUAL 0)
-    message(FATAL_ERROR "desktop-file-validate rejects the entry")
+    message(FATAL_ERROR "uninstall ${ARGN} failed: ${result}")
   endif()
+  string(FIND "${output}" "${said}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "uninstall ${ARGN} did not say \"${said}\": ${output}")
+  endif()
+endfunction()
+
+# Uninstalling takes out all that the install wrote, the desktop entry and the
+# icons included, and keeps the person's list where it was.
+uninstall("Your address book stays in ${folder}/quenlark.txt")
+files_left(left)
+file(RELATIVE_PATH book "${PREFIX}" "${folder}/quenlark.txt")
+if(NOT left STREQUAL book)
+  message(FATAL_ERROR "uninstall left ${left}; only the address book should stay")
 endif()
-message(STATUS "install layout is complete: ${folder}")
+file(READ "${folder}/quenlark.txt" kept HEX)
+if(NOT kept STREQUAL "6d696e65406578616d706c652e6f72670d0a")
+  message(FATAL_ERROR "uninstall changed the address book")
+endif()
+
+# Asked to, it takes the list and its folder too.
+install_once()
+uninstall("uninstalled" --remove-book)
+files_left(left)
+if(left OR EXISTS "${folder}")
+  message(FATAL_ERROR "uninstall --remove-book left ${left} ${folder}")
+endif()
+message(STATUS "install layout is complete and uninstalls: ${folder}")

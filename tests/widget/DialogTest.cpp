@@ -3,9 +3,12 @@
 #include "WindowFixture.h"
 #include "sending/SendCommand.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -49,6 +52,86 @@ TEST_F(SendDialog, ShowsTheQuestionOnTwoLinesWithYesNoCancel)
     EXPECT_EQ(box.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
     EXPECT_EQ(box.defaultButton, "&Yes");
     EXPECT_TRUE(box.mainWindowDisabled);
+}
+
+// A question as long as `words` words of eight letters make it.
+std::string AddressOfWords(int words)
+{
+    std::string address;
+    for (int i = 0; i < words; ++i) address += (i ? " " : "") + std::string("abcdefgh");
+    return address;
+}
+
+struct WrapCase {
+    const char* name;
+    int words;  // in the selected address
+    int lines;  // the question takes at least this many
+    bool wraps;
+};
+
+class SendQuestionWidth : public SendDialog, public ::testing::WithParamInterface<WrapCase> {};
+
+// The question wraps at half the screen's width, whatever the width of a
+// message box would otherwise be; a question that fits stays as wide as its
+// longest line.
+TEST_P(SendQuestionWidth, WordsWrapAtHalfTheScreensWidth)
+{
+    auto& window = Show(AddressOfWords(GetParam().words) + "\r\n");
+    answerer.Answer(Qt::Key_Escape);
+    Release();
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    const SeenBox& box = answerer.Seen()[0];
+    const int limit = box.screenWidth / 2;
+    const int longestLine = QFontMetrics(QApplication::font("QMessageBox"))
+                                .horizontalAdvance(box.text.section('\n', 0, 0));
+    EXPECT_LE(box.textRect.width(), limit);
+    EXPECT_GE(box.TextLines(), GetParam().lines);
+    if (GetParam().wraps) {
+        EXPECT_GT(box.textRect.width(), limit * 3 / 4) << "the lines wrap well short of " << limit;
+    } else {
+        EXPECT_NEAR(box.textRect.width(), longestLine, 1);
+    }
+    (void)window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, SendQuestionWidth,
+    ::testing::Values(WrapCase{"short_fits_on_two_lines", 1, 2, false},
+                      WrapCase{"long_wraps", 60, 5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Input that arrives right behind the answer, while the dialog's loop has not
+// yet returned, is still refused by the main window: the connect line shows
+// the host text as it stood when the question was asked.
+TEST_F(SendDialog, KeysQueuedBehindTheAnswerDoNotReachTheWindowBeforeTheConnectLine)
+{
+    auto& window = Show("a@x\r\nb@x\r\n");
+    window.HostEdit->SetText("one");
+    window.HostEdit->SetFocus();
+    QWindow* mainWindow = window.Handle()->windowHandle();
+    answerer.Answer(Qt::Key_Return, {}, [mainWindow] { QTest::keyClick(mainWindow, Qt::Key_2); });
+    Release();
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(ItemsOf(*window.ListLog),
+              (Lines{"Addresses: 2", "Connected to hostone", "Disconnected from hostone"}));
+    EXPECT_EQ(window.HostEdit->Text(), "one");
+}
+
+// The session ending while the question is open (log-off, SIGTERM) saves the
+// book and ends the question with Cancel: nothing is logged, and the program
+// ends with exit code 0.
+TEST_F(SendDialog, TheSessionEndingWhileTheQuestionIsOpenEndsItWithCancel)
+{
+    auto& window = Show("a@x\r\nb@x\r\n");
+    window.ListAddr->SetItemIndex(1);
+    answerer.LeaveOpen([] { vcl::Application->EndSession(); });
+    QTimer::singleShot(0, [this] { Release(); });
+    const int code = vcl::Application->Run();
+    EXPECT_EQ(code, 0);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(ItemsOf(*window.ListLog), Lines{"Addresses: 2"});
+    EXPECT_EQ(window.ListAddr->ItemIndex(), 1);
+    EXPECT_EQ(ReadFile(book), "a@x\r\nb@x\r\n");
 }
 
 struct AnswerCase {
