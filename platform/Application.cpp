@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "SysUtils.h"
+#include "qt/ApplicationStyle.h"
 #include "qt/Codec.h"
 #include "qt/ErrorBox.h"
 #include "qt/Fonts.h"
@@ -45,7 +46,7 @@ TApplication::TApplication(int& argc, char** argv)
     Application = this;
     exeName_ = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
     title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new qt::ApplicationStyle);
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
     qt_->sessionEnd = std::make_unique<qt::SessionEnd>([this] { EndSession(); });

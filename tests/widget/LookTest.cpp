@@ -86,6 +86,29 @@ TEST_F(Look, NothingOfLabel1CanBeSeen)
     EXPECT_EQ(other, 0);
 }
 
+// The outer two pixels all round, where a field draws its border; the
+// inside, with its caret, is blanked.
+QImage BorderOf(vcl::TWinControl* field)
+{
+    QImage image = field->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) image.setPixel(x, y, 0);
+    return image;
+}
+
+TEST_F(Look, TheMaskedFieldLooksLikeTheOtherFieldsWithAndWithoutTheFocus)
+{
+    form->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    EXPECT_TRUE(form->PasswordEdit->Handle()->grab().toImage() == form->LoginEdit->Handle()->grab().toImage())
+        << "the empty password field looks unlike the empty login field";
+    form->LoginEdit->SetFocus();
+    const QImage focusedLogin = BorderOf(form->LoginEdit);
+    form->PasswordEdit->SetFocus();
+    EXPECT_TRUE(BorderOf(form->PasswordEdit) == focusedLogin)
+        << "with the focus, the password field's border is unlike the login field's";
+}
+
 struct FaceCase {
     const char* name;
     vcl::TRect control;
