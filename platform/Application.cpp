@@ -29,19 +29,22 @@ struct TApplication::Qt {
 
 namespace {
 
-// The window is laid out in pixels at 96 dpi and is never rescaled; this
-// must be set before the Qt application object exists.
-void DisableHighDpiScaling()
+// The window is laid out in pixels at 96 dpi and is never rescaled: no
+// scaling of the window, and a style that measures its frames, buttons and
+// arrows as at 96 dpi on every screen. Both must be set before the Qt
+// application object exists.
+void LayOutAt96Dpi()
 {
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     ::unsetenv("QT_SCALE_FACTOR");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
 }
 
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
 {
-    DisableHighDpiScaling();
+    LayOutAt96Dpi();
     qt_ = std::make_unique<Qt>(argc, argv);
     Application = this;
     exeName_ = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
