@@ -21,9 +21,12 @@ void LineEditWidget::setMaskCharacter(QChar mask)
 void LineEditWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const bool leftPress = event->reason() == Qt::MouseFocusReason &&
-                           (QGuiApplication::mouseButtons() & Qt::LeftButton);
-    if (!leftPress) selectAll();
+    // The window getting the focus back (restored, or a dialog or menu
+    // closed) is no entering: the caret and selection stay as they were.
+    const Qt::FocusReason reason = event->reason();
+    const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    const bool leftPress = reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    if (!comesBack && !leftPress) selectAll();
 }
 
 }  // namespace vcl::qt

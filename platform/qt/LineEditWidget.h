@@ -3,8 +3,9 @@
 
 namespace vcl::qt {
 
-// A one-line field that selects all its text when it gets the focus by any
-// way but a left mouse press, and masks its text when asked to.
+// A one-line field that selects all its text when the focus enters it from
+// another control by any way but a left mouse press, and masks its text when
+// asked to.
 class LineEditWidget : public QLineEdit {
     Q_OBJECT
 public:

@@ -75,12 +75,9 @@ TEST_F(Layout, TabWalksTheElevenFieldsInTheirOrderAndBack)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << FocusName();
     }
-    // The combo box's focus lands on its line edit, which has no name.
-    for (QString& name : walked)
-        if (name.isEmpty()) name = "ComboBox";
     EXPECT_EQ(walked, expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_TRUE(FocusName() == "ComboBox" || FocusName().isEmpty());
+    EXPECT_EQ(FocusName(), "ComboBox");
 }
 
 TEST_F(Layout, AFieldEnteredByTabSelectsAllItsText)
@@ -100,6 +97,25 @@ TEST_F(Layout, AFieldEnteredByALeftClickPlacesTheCaret)
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(5, 9));
     ASSERT_TRUE(host->hasFocus());
     EXPECT_TRUE(host->selectedText().isEmpty());
+}
+
+TEST_F(Layout, TheWindowGettingTheFocusBackLeavesTheFieldsCaretAndSelection)
+{
+    auto* host = static_cast<QLineEdit*>(form->HostEdit->Handle());
+    form->HostEdit->SetText("mail.example.org");
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::keyClick(host, Qt::Key_End);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(host, Qt::Key_Left, Qt::ShiftModifier);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    ASSERT_TRUE(host->hasFocus());
+    EXPECT_EQ(host->selectedText().toStdString(), "org");
+    QTest::keyClick(host, Qt::Key_X);
+    EXPECT_EQ(form->HostEdit->Text(), "mail.example.x");
 }
 
 TEST_F(Layout, PasswordShowsOneStarPerCharacter)
