@@ -8,6 +8,7 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/servers.sh"
 require_desktop
 make_workspace
+trap 'cleanup; stop_private_servers' EXIT
 copy_faces
 # Enough addresses for the list's scroll bar to show.
 write_book "$(printf 'user%02d@example.org\\r\\n' $(seq 1 20))"

@@ -1,7 +1,8 @@
 # X servers of a test's own, for what the shared display must not be given:
 # another screen resolution, or a window manager. Sourced after lib.sh; call
-# make_workspace first. The servers, and whatever runs on them, end with the
-# test.
+# make_workspace first, then let the test's exit trap run
+# stop_private_servers after cleanup, so that the servers, and whatever runs
+# on them, end with the test.
 
 PRIVATE_SERVER_PIDS=()
 
@@ -22,7 +23,6 @@ start_private_server() {  # start_private_server DPI
     done
     export DISPLAY=":$(head -n 1 "$number_file")"
     echo "Xft.dpi: $1" | xrdb -merge
-    trap 'cleanup; stop_private_servers' EXIT
 }
 
 stop_private_servers() {
