@@ -20,6 +20,32 @@ require_clipboard() {
     command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
 }
 
+# --- the keyboard ----------------------------------------------------------------
+
+# Puts the letters of TEXTS that the keyboard lacks on spare keys, lower and
+# upper case on one key as a Russian keyboard has them, so that xdotool types
+# each with a plain key press. Otherwise xdotool lends itself a key for every
+# such letter and gives it back at once, and under load the program reads
+# the key after it was given back and loses the letter. Only for a server of
+# the test's own: the keys stay when the test ends.
+add_keys_for() {  # add_keys_for TEXT...
+    command -v xmodmap >/dev/null || skip "xmodmap is not installed (package x11-xserver-utils)"
+    local LC_ALL=C.UTF-8 letter
+    local -a spare letters
+    local -A seen=()
+    mapfile -t spare < <(xmodmap -pke | awk 'NF == 3 { print $2 }')
+    while IFS= read -r letter; do
+        seen[${letter,,}]=1
+    done < <(printf '%s' "$*" | LC_ALL=C.UTF-8 grep -o '[^ -~]')
+    letters=("${!seen[@]}")
+    ((${#letters[@]} <= ${#spare[@]})) || fail "the keyboard has too few spare keys for ${letters[*]}"
+    local i
+    for i in "${!letters[@]}"; do
+        letter=${letters[$i]}
+        xmodmap -e "keycode ${spare[$i]} = $(printf 'U%04X U%04X' "'$letter" "'${letter^^}")"
+    done
+}
+
 # --- the clipboard -------------------------------------------------------------
 
 readonly NOTHING_COPIED='-- nothing copied yet --'
@@ -84,27 +110,28 @@ expect_field_text() {  # expect_field_text WHAT "${RECT[@]}" FORMAT [ARGS...]
     expect_text_at "$what" "$(centre_x "$2" "$3" "$4" "$5")" "$(centre_y "$2" "$3" "$4" "$5")" "${@:6}"
 }
 
-# --- the selector's drop-down list ------------------------------------------
+# --- pop-up windows ---------------------------------------------------------
 
-# The list is a window of its own with no name: the program's one visible
-# window besides the main window while no dialog is up.
-drop_down_list() {
+# The selector's drop-down list and a field's edit menu are windows of their
+# own with no name: the program's one visible window besides the main window
+# while no dialog is up.
+popup_window() {
     windows_named '.*' | grep -vx "$WINDOW" | head -n 1
 }
 
-wait_for_drop_down_list() {
+wait_for_popup() {  # wait_for_popup WHAT
     local id deadline=$((SECONDS + WAIT_SECONDS))
-    until id=$(drop_down_list) && [[ -n "$id" ]]; do
-        ((SECONDS < deadline)) || fail "the drop-down list did not open; $(shown_windows)"
+    until id=$(popup_window) && [[ -n "$id" ]]; do
+        ((SECONDS < deadline)) || fail "$1 did not open; $(shown_windows)"
         sleep 0.05
     done
     echo "$id"
 }
 
-wait_until_drop_down_list_gone() {
+wait_until_popup_gone() {  # wait_until_popup_gone WHAT
     local deadline=$((SECONDS + WAIT_SECONDS))
-    while [[ -n "$(drop_down_list)" ]]; do
-        ((SECONDS < deadline)) || fail "the drop-down list did not close"
+    while [[ -n "$(popup_window)" ]]; do
+        ((SECONDS < deadline)) || fail "$1 did not close"
         sleep 0.05
     done
 }

@@ -71,7 +71,10 @@ focus_the_list() {
 
 # Each one-line field takes what is typed into it, Cyrillic included; the
 # address typed into the e-mail field reaches the book as Windows-1251 bytes.
+# The Cyrillic letters are put on keys of their own, on a server of the
+# test's own.
 case_typing_fields() {
+    start_private_server 96
     write_book 'ann@example.org\r\n'
     start_program
     local -A typed=(
@@ -82,6 +85,7 @@ case_typing_fields() {
         [PORT_EDIT]='25'
         [NAME_EDIT]='при@мер.рф'
     )
+    add_keys_for "${typed[@]}"
     local field
     for field in "${!typed[@]}"; do
         local -n rect=$field
@@ -167,7 +171,7 @@ case_combo_list_mouse() {
     move_to "${COMBO_BUTTON_POINT[@]}"
     xdotool click 1
     local popup geometry left top width height
-    popup=$(wait_for_drop_down_list)
+    popup=$(wait_for_popup "the drop-down list")
     geometry=$(xwininfo -id "$popup")
     left=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
     top=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
@@ -176,7 +180,7 @@ case_combo_list_mouse() {
     # Two rows, SMTP above TCP: the middle of the lower one.
     xdotool mousemove $((left + width / 2)) $((top + height * 3 / 4))
     xdotool click 1
-    wait_until_drop_down_list_gone
+    wait_until_popup_gone "the drop-down list"
     expect_selector_text 'TCP'
     expect_disconnect_wording to
 }
@@ -190,9 +194,9 @@ case_combo_list_keys() {
     move_to "${COMBO_TEXT_POINT[@]}"
     xdotool click 1
     key F4
-    wait_for_drop_down_list >/dev/null
+    wait_for_popup "the drop-down list" >/dev/null
     key Down Return
-    wait_until_drop_down_list_gone
+    wait_until_popup_gone "the drop-down list"
     expect_selector_text 'TCP'
     expect_disconnect_wording to
 }
@@ -308,14 +312,17 @@ case_dialog() {
     expect_log_lines "$lines"
 }
 
-# reactivation HOW: the window losing the focus and getting it back (HOW:
-# "dialog", Send's question cancelled; "restore", minimised and restored)
-# leaves the caret where it was in the field that had the focus: the next
-# key is inserted there and replaces nothing. Only a window manager makes a
-# window active, so this runs under openbox on a server of its own.
+# reactivation HOW: the window or the field losing the focus for a moment and
+# getting it back leaves the caret where it was in the field: the next key
+# is inserted there and replaces nothing. HOW: "dialog", Send's question
+# cancelled (only a window manager makes a window active again, so this runs
+# under openbox on a server of its own); "menu", the field's edit menu
+# opened with the right button and closed with Escape.
+# A quick minimise and restore is not among them: Qt tells the window it is
+# no longer active only when the focus has not come back within 400 ms, and
+# nothing outside the program can tell when that has happened.
 case_reactivation() {
-    start_private_server 96
-    start_window_manager
+    [[ "$1" != dialog ]] || { start_private_server 96; start_window_manager; }
     write_book "$THREE"
     start_program
     type_into 'dora@example.org' "${NAME_EDIT[@]}"
@@ -326,14 +333,16 @@ case_reactivation() {
         wait_for_window "$CONFIRM_NAME" >/dev/null || fail "Send asked no question"
         key Escape
         wait_until_window_gone "$CONFIRM_NAME"
+        wait_for_active_window
         ;;
-    restore)
-        xdotool windowminimize --sync "$WINDOW"
-        xdotool windowactivate --sync "$WINDOW"
+    menu)
+        xdotool click 3
+        wait_for_popup "the edit menu" >/dev/null
+        key Escape
+        wait_until_popup_gone "the edit menu"
         ;;
-    *) fail "no way of reactivating named $1" ;;
+    *) fail "no way of taking the focus away named $1" ;;
     esac
-    wait_for_active_window
     xdotool type -- X
     expect_field_text "the e-mail field" "${NAME_EDIT[@]}" 'dora@exampleX.org'
 }
