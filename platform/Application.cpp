@@ -4,6 +4,7 @@
 #include "ScaleFactor.h"
 #include "SysUtils.h"
 #include "qt/Accessibility.h"
+#include "qt/ApplicationStyle.h"
 #include "qt/Codec.h"
 #include "qt/ErrorBox.h"
 #include "qt/Fonts.h"
@@ -48,16 +49,18 @@ struct TApplication::Qt {
 namespace {
 
 // The window is laid out in pixels at 96 dpi: neither the screen's
-// resolution nor Qt's per-screen factors rescale it. A scale the user asks
-// for on purpose, QT_SCALE_FACTOR, scales the whole window: the same layout
-// with every pixel value multiplied, its place on the screen included (the
-// window stands where it would on a screen of 1/f the size), text drawn at
-// the larger size and pictures scaled smoothly. Set before the Qt
-// application object exists.
+// resolution nor Qt's per-screen factors rescale it, and the style measures
+// its frames, buttons and arrows as at 96 dpi on every screen. A scale the
+// user asks for on purpose, QT_SCALE_FACTOR, scales the whole window: the
+// same layout with every pixel value multiplied, its place on the screen
+// included (the window stands where it would on a screen of 1/f the size),
+// text drawn at the larger size and pictures scaled smoothly. Set before the
+// Qt application object exists.
 void FixTheScale()
 {
     ::setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     ::unsetenv("QT_SCREEN_SCALE_FACTORS");
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     const char* asked = std::getenv("QT_SCALE_FACTOR");
     if (asked == nullptr || ParseScaleFactor(asked)) return;
     std::fprintf(stderr, "QT_SCALE_FACTOR=%s is not a scale from %g to %g; the window is not scaled\n",
@@ -74,7 +77,7 @@ TApplication::TApplication(int& argc, char** argv)
     qt_->app.installEventFilter(&qt_->windowNaming);
     Application = this;
     SetExeName(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
-    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setStyle(new qt::ApplicationStyle);
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
     qt::InstallAccessibility();

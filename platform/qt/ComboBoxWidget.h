@@ -12,13 +12,18 @@ public:
     explicit ComboBoxWidget(QWidget* parent);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The combo box itself holds the keyboard focus and hands keys and input
+    // method text to its line edit directly, past any event filter there: a
+    // typed character can only be recognised here.
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void textTyped(const QString& text);
     void selectKeepingText(int index, const QString& text);
 
-    bool characterTyped_ = false;  // the edit comes from a printable key, not a deletion
+    bool characterTyped_ = false;  // the edit comes from a typed character, not a deletion
 };
 
 }  // namespace vcl::qt

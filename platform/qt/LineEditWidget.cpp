@@ -1,51 +1,32 @@
 #include "LineEditWidget.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QProxyStyle>
-#include <QTimer>
 
 namespace vcl::qt {
-
-namespace {
-
-class MaskStyle : public QProxyStyle {
-public:
-    explicit MaskStyle(QChar mask) : mask_(mask) {}
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* data) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter) return mask_.unicode();
-        if (hint == SH_LineEdit_PasswordMaskDelay) return 0;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-
-private:
-    QChar mask_;
-};
-
-}  // namespace
 
 LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent) {}
 
 void LineEditWidget::setMaskCharacter(QChar mask)
 {
-    if (mask.isNull()) {
-        setEchoMode(Normal);
-        return;
-    }
-    auto* style = new MaskStyle(mask);
-    style->setParent(this);
-    setStyle(style);
-    setEchoMode(Password);
+    mask_ = mask;
+    // The field asks the application style for its mask character only when
+    // the style changes; the style answers with mask_.
+    QEvent styleChanged(QEvent::StyleChange);
+    QCoreApplication::sendEvent(this, &styleChanged);
+    setEchoMode(mask.isNull() ? Normal : Password);
 }
 
 void LineEditWidget::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    const bool leftPress = event->reason() == Qt::MouseFocusReason &&
-                           (QGuiApplication::mouseButtons() & Qt::LeftButton);
-    if (!leftPress) selectAll();
+    // The window getting the focus back (restored, or a dialog or menu
+    // closed) is no entering: the caret and selection stay as they were.
+    const Qt::FocusReason reason = event->reason();
+    const bool comesBack = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    const bool leftPress = reason == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    if (!comesBack && !leftPress) selectAll();
 }
 
 }  // namespace vcl::qt

@@ -110,19 +110,45 @@ void ListBoxWidget::paintEvent(QPaintEvent*)
     const int first = firstVisibleRow();
     const int last = std::min(rowCount(), first + viewport()->height() / rowHeight_ + 1);
     for (int row = first; row < last; ++row) {
-        const QRect band(0, (row - first) * rowHeight_, viewport()->width(), rowHeight_);
         const bool selected = row == selected_;
+        const QRect band = rowBand(row);
         if (selected) painter.fillRect(band, colors.brush(QPalette::Highlight));
         painter.setPen(colors.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter.drawText(band.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         FromAnsi(lines_.View(row)));
-        if (selected && hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = band;
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
+        // A row is one line whatever it holds: a line break is drawn as a blank.
+        painter.drawText(band.adjusted(kTextIndent, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, FromAnsi(lines_.View(row)));
     }
+    if (hasFocus()) paintFocusRect(painter);
+}
+
+QRect ListBoxWidget::rowBand(int row) const
+{
+    return QRect(0, (row - firstVisibleRow()) * rowHeight_, viewport()->width(), rowHeight_);
+}
+
+// The current row: the selected one, or the first when nothing is selected,
+// as the keys count from it; an empty box shows it where its first row would be.
+void ListBoxWidget::paintFocusRect(QPainter& painter)
+{
+    const int current = std::max(selected_, 0);
+    if (current < firstVisibleRow()) return;
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = rowBand(current);
+    focus.backgroundColor = palette().color(current == selected_ ? QPalette::Highlight : QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void ListBoxWidget::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBoxWidget::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }
 
 void ListBoxWidget::resizeEvent(QResizeEvent* event)

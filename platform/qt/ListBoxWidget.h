@@ -34,6 +34,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int rowCount() const { return lines_.Count(); }
@@ -41,6 +43,8 @@ private:
     int rowAt(int y) const;
     void updateScrollRange();
     void scrollToRow(int row);
+    QRect rowBand(int row) const;
+    void paintFocusRect(QPainter& painter);
 
     const TStrings& lines_;
     int rowHeight_ = 11;

@@ -1,10 +1,14 @@
 // The list box as a person uses it: keys and clicks move the selection, the
-// selected row is always scrolled into view, and the scroll bar counts rows.
+// selected row is always scrolled into view, the scroll bar counts rows, the
+// focus shows on the current row, and every row is one line.
 #include "platform/qt/ListBoxWidget.h"
 #include "tests/support/Panel.h"
 
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
+
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +26,7 @@ protected:
     }
 
     vcl::qt::ListBoxWidget& Widget() { return *static_cast<vcl::qt::ListBoxWidget*>(panel.addresses->Handle()); }
+    QImage Shown() { return Widget().viewport()->grab().toImage(); }
     int Selected() { return panel.addresses->ItemIndex(); }
     void Key(Qt::Key key) { QTest::keyClick(&Widget(), key); }
 
@@ -103,5 +108,70 @@ TEST_F(ListBox, AFullLoadClearsTheSelectionAndScrollsToTheTop)
     EXPECT_EQ(Widget().firstVisibleRow(), 0);
     EXPECT_EQ(Widget().verticalScrollBar()->maximum(), 0);
 }
+
+// The rows, 11 pixels each, in which two pictures of the list differ.
+std::set<int> RowsDiffering(const QImage& a, const QImage& b)
+{
+    std::set<int> rows;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) rows.insert(y / 11);
+    return rows;
+}
+
+struct FocusCase {
+    const char* name;
+    int selected;
+    int focusRow;
+};
+
+class ListBoxFocus : public ListBox, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(ListBoxFocus, ShowsOnTheCurrentRowOnlyWhileTheBoxHasTheFocus)
+{
+    panel.addresses->SetItemIndex(GetParam().selected);
+    panel.form.Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.form.Handle()));
+    panel.entry->SetFocus();
+    const QImage unfocused = Shown();
+    Widget().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(RowsDiffering(unfocused, Shown()), std::set<int>{GetParam().focusRow});
+    panel.entry->SetFocus();
+    EXPECT_TRUE(Shown() == unfocused) << "the focus rectangle stays after the focus left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Current, ListBoxFocus,
+    ::testing::Values(FocusCase{"nothing_selected_shows_it_on_the_first_row", -1, 0},
+                      FocusCase{"on_the_selected_row", 5, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SingleLineCase {
+    const char* name;
+    const char* held;
+    const char* lookalike;
+};
+
+class ListBoxRow : public ::testing::TestWithParam<SingleLineCase> {};
+
+// Drawn one above the other, a row with a line break and a row with blanks in
+// its place look the same.
+TEST_P(ListBoxRow, IsOneLineWhateverItHolds)
+{
+    Panel small;
+    small.addresses->Items().Add(GetParam().held);
+    small.addresses->Items().Add(GetParam().lookalike);
+    small.form.Show();
+    const QImage list = small.addresses->Handle()->findChild<QWidget*>("qt_scrollarea_viewport")->grab().toImage();
+    EXPECT_TRUE(list.copy(0, 0, list.width(), 11) == list.copy(0, 11, list.width(), 11));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, ListBoxRow,
+    ::testing::Values(SingleLineCase{"line_feed", "ann@x\nbob@x", "ann@x bob@x"},
+                      SingleLineCase{"carriage_return", "ann@x\rbob@x", "ann@x bob@x"},
+                      SingleLineCase{"both", "ann@x\r\nbob@x", "ann@x  bob@x"},
+                      SingleLineCase{"break_first", "\nann@x", " ann@x"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The window's frame, geometry, fonts, tab order and the fields' behaviour.
 #include "WindowFixture.h"
+#include "platform/qt/Fonts.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QImage>
@@ -74,12 +75,9 @@ TEST_F(Layout, TabWalksTheElevenFieldsInTheirOrderAndBack)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         walked << FocusName();
     }
-    // The combo box's focus lands on its line edit, which has no name.
-    for (QString& name : walked)
-        if (name.isEmpty()) name = "ComboBox";
     EXPECT_EQ(walked, expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    EXPECT_TRUE(FocusName() == "ComboBox" || FocusName().isEmpty());
+    EXPECT_EQ(FocusName(), "ComboBox");
 }
 
 TEST_F(Layout, AFieldEnteredByTabSelectsAllItsText)
@@ -99,6 +97,25 @@ TEST_F(Layout, AFieldEnteredByALeftClickPlacesTheCaret)
     QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(5, 9));
     ASSERT_TRUE(host->hasFocus());
     EXPECT_TRUE(host->selectedText().isEmpty());
+}
+
+TEST_F(Layout, TheWindowGettingTheFocusBackLeavesTheFieldsCaretAndSelection)
+{
+    auto* host = static_cast<QLineEdit*>(form->HostEdit->Handle());
+    form->HostEdit->SetText("mail.example.org");
+    QTest::mouseClick(host, Qt::LeftButton, {}, QPoint(5, 9));
+    QTest::keyClick(host, Qt::Key_End);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(host, Qt::Key_Left, Qt::ShiftModifier);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    form->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    ASSERT_TRUE(host->hasFocus());
+    EXPECT_EQ(host->selectedText().toStdString(), "org");
+    QTest::keyClick(host, Qt::Key_X);
+    EXPECT_EQ(form->HostEdit->Text(), "mail.example.x");
 }
 
 TEST_F(Layout, PasswordShowsOneStarPerCharacter)
@@ -140,16 +157,43 @@ TEST_F(Layout, ProtocolSelectorOffersSmtpAndTcpWithRoomForEightRows)
 
 TEST_F(Layout, FontsKeepTheirPixelHeights)
 {
+    // The field font's 11-pixel cell is Tahoma's 9-pixel em; the window font
+    // is a 16-pixel em.
     for (vcl::TWinControl* field : {static_cast<vcl::TWinControl*>(form->HostEdit),
                                     static_cast<vcl::TWinControl*>(form->ListAddr),
-                                    static_cast<vcl::TWinControl*>(form->ComboBox)}) {
-        const int cell = QFontMetrics(field->Handle()->font()).height();
-        EXPECT_LE(cell, 11) << field->Name();
-        EXPECT_GE(cell, 10) << field->Name();
-    }
+                                    static_cast<vcl::TWinControl*>(form->ComboBox)})
+        EXPECT_EQ(field->Handle()->font().pixelSize(), 9) << field->Name();
     EXPECT_EQ(form->Label1->Handle()->font().pixelSize(), 16);
+    EXPECT_EQ(form->Label2->Handle()->font().pixelSize(), 9);
     EXPECT_TRUE(form->Label2->Handle()->font().bold());
 }
+
+struct HeightCase {
+    const char* name;
+    int height;
+    bool bold;
+    int em;
+};
+
+class FontHeight : public ::testing::TestWithParam<HeightCase> {};
+
+// A positive height is the cell: Tahoma's ascent plus descent as Windows
+// reads them from the font, so that the window font, a 16-pixel em, has its
+// 19-pixel cell.
+TEST_P(FontHeight, GivesTheEmOfTahoma)
+{
+    if (!QFontDatabase::hasFamily("Tahoma")) GTEST_SKIP() << "Tahoma is not installed (package fonts-wine)";
+    const HeightCase& c = GetParam();
+    EXPECT_EQ(vcl::qt::ToQFont(vcl::TFont{"Tahoma", c.height, c.bold, vcl::clWindowText}).pixelSize(), c.em);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, FontHeight,
+    ::testing::Values(HeightCase{"negative_height_is_the_em", -16, false, 16},
+                      HeightCase{"cell_of_the_window_font", 19, false, 16},
+                      HeightCase{"cell_of_the_field_font", 11, false, 9},
+                      HeightCase{"cell_of_the_bold_mark", 11, true, 9}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Layout, ListRowsAreElevenPixelsHigh)
 {

@@ -3,7 +3,10 @@
 #include "WindowFixture.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
 
 namespace {
@@ -84,6 +87,97 @@ TEST_F(Look, NothingOfLabel1CanBeSeen)
         for (int x = 176; x < 222; ++x)
             if (!Near(At(x, y), QColor(228, 252, 158), 2)) ++other;
     EXPECT_EQ(other, 0);
+}
+
+// The outer two pixels all round, where a field draws its border; the
+// inside, with its caret, is blanked.
+QImage BorderOf(vcl::TWinControl* field)
+{
+    QImage image = field->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) image.setPixel(x, y, 0);
+    return image;
+}
+
+TEST_F(Look, TheMaskedFieldLooksLikeTheOtherFieldsWithAndWithoutTheFocus)
+{
+    form->Handle()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    EXPECT_TRUE(form->PasswordEdit->Handle()->grab().toImage() == form->LoginEdit->Handle()->grab().toImage())
+        << "the empty password field looks unlike the empty login field";
+    form->LoginEdit->SetFocus();
+    const QImage focusedLogin = BorderOf(form->LoginEdit);
+    form->PasswordEdit->SetFocus();
+    EXPECT_TRUE(BorderOf(form->PasswordEdit) == focusedLogin)
+        << "with the focus, the password field's border is unlike the login field's";
+}
+
+// The selector's text part beside a field of the same font and colours with
+// room to spare: what the selector shows must be the beginning of what that
+// field shows, and the word must end inside it.
+class ProtocolText : public Look {
+protected:
+    void SetUp() override
+    {
+        Look::SetUp();
+        form->Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+        edit = static_cast<QComboBox*>(form->ComboBox->Handle())->lineEdit();
+    }
+
+    QImage Shown() const { return edit->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    QImage ShownWithRoom(const QString& text) const
+    {
+        QLineEdit roomy;
+        roomy.setFrame(false);
+        roomy.setFont(edit->font());
+        roomy.setPalette(edit->palette());
+        roomy.setText(text);
+        roomy.setCursorPosition(0);
+        roomy.resize(300, edit->height());
+        return roomy.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // One past the right-most column that holds anything but the background.
+    static int InkEnd(const QImage& image)
+    {
+        const QRgb background = image.pixel(image.width() - 1, 0);
+        int end = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != background) end = std::max(end, x + 1);
+        return end;
+    }
+
+    void PassTheFocusThrough()
+    {
+        form->PortEdit->SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(form->ComboBox->Focused());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_TRUE(form->SubjectEdit->Focused());
+    }
+
+    QLineEdit* edit = nullptr;
+};
+
+TEST_F(ProtocolText, SmtpShowsWholeAtStartAndAfterTheFocusPassesThrough)
+{
+    const QImage whole = ShownWithRoom("SMTP");
+    ASSERT_LT(InkEnd(whole), edit->width()) << "\"SMTP\" is wider than the selector's text part";
+    EXPECT_TRUE(Shown() == whole.copy(edit->rect())) << "at start";
+    PassTheFocusThrough();
+    EXPECT_TRUE(Shown() == whole.copy(edit->rect())) << "after the focus passed through";
+}
+
+TEST_F(ProtocolText, ALongTypedTextShowsFromItsBeginningOnceTheFocusLeaves)
+{
+    form->ComboBox->SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "pop3.mail.example.org");
+    ASSERT_GT(InkEnd(ShownWithRoom("pop3.mail.example.org")), edit->width());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(Shown() == ShownWithRoom("pop3.mail.example.org").copy(edit->rect()));
 }
 
 struct FaceCase {
