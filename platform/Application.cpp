@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ExecutablePath.h"
 #include "Form.h"
 #include "SysUtils.h"
 #include "qt/Codec.h"
@@ -36,6 +37,15 @@ void DisableHighDpiScaling()
     ::unsetenv("QT_SCALE_FACTOR");
 }
 
+// Bytes from the system, never through text: Qt's own path is a QString, and
+// a folder name that is not valid UTF-8 does not survive the round trip.
+std::string ExecutablePath()
+{
+    std::string path = ExecutablePathFromSystem();
+    if (path.empty()) path = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return path;
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -43,7 +53,7 @@ TApplication::TApplication(int& argc, char** argv)
     DisableHighDpiScaling();
     qt_ = std::make_unique<Qt>(argc, argv);
     Application = this;
-    exeName_ = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    exeName_ = ExecutablePath();
     title_ = ApplicationTitleFromPath(NativePathToAnsi(exeName_));
     QApplication::setStyle(QStringLiteral("Windows"));
     qt::RegisterBundledFonts();
