@@ -46,6 +46,12 @@ std::string ExecutablePath()
     return path;
 }
 
+// One line of program text, in the encoding of the user's terminal.
+void PrintToStandardError(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", qt::FromAnsi(text).toLocal8Bit().constData());
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -117,6 +123,18 @@ void TApplication::ShowException(const Exception& error)
     qt::ShowErrorBox(title_, WithClosingPeriod(error.Message()));
 }
 
+void TApplication::ShowWarning(const std::string& message)
+{
+    if (warningHandler_) warningHandler_(message);
+    else if (endingSession_) PrintToStandardError(title_ + ": " + WithClosingPeriod(message));
+    else qt::ShowWarningBox(title_, WithClosingPeriod(message));
+}
+
+void TApplication::SetWarningHandlerForTesting(std::function<void(const std::string&)> handler)
+{
+    warningHandler_ = std::move(handler);
+}
+
 void TApplication::RunGuarded(const std::function<void()>& step)
 {
     try {
@@ -133,13 +151,14 @@ void TApplication::EndSession()
     if (terminated_) return;
     int code = 0;
     if (mainForm_) {
+        endingSession_ = true;
         try {
             mainForm_->RunCloseHandler();
         } catch (const Exception& error) {
-            const QString text = qt::FromAnsi(title_ + ": " + WithClosingPeriod(error.Message()));
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+            PrintToStandardError(title_ + ": " + WithClosingPeriod(error.Message()));
             code = 1;
         }
+        endingSession_ = false;
     }
     Terminate(code);
 }
