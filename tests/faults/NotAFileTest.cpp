@@ -56,6 +56,8 @@ struct NotAFileCase {
     mode_t kind;  // what stat finds at the path, through a link
 };
 
+void PrintTo(const NotAFileCase& row, std::ostream* out) { *out << row.name; }
+
 class NotAFile : public ::testing::TestWithParam<NotAFileCase> {
 protected:
     void SetUp() override
@@ -90,8 +92,8 @@ protected:
 TEST_P(NotAFile, TheStartSaysItCannotOpenTheBookAtOnce)
 {
     const auto said = InChildWithin(kBoundSeconds, [&] {
-        return MessageOf([&] { LoadAddressBook(book, *panel.addresses, *panel.log); }) + "; " +
-               std::to_string(panel.addresses->Items().Count()) + " addresses, " +
+        const std::string message = MessageOf([&] { LoadAddressBook(book, *panel.addresses, *panel.log); });
+        return message + "; " + std::to_string(panel.addresses->Items().Count()) + " addresses, " +
                std::to_string(panel.log->Items().Count()) + " log lines";
     });
     ASSERT_TRUE(said.has_value()) << "the load still waited after " << kBoundSeconds << " s";

@@ -63,6 +63,8 @@ struct OtherWriterCase {
     std::optional<std::string> kept;     // what the kept book holds; none: nothing kept
 };
 
+void PrintTo(const OtherWriterCase& row, std::ostream* out) { *out << row.name; }
+
 class OtherWriters : public ::testing::TestWithParam<OtherWriterCase> {
 protected:
     // The window as the program runs it: the book loaded (the load may
