@@ -12,7 +12,15 @@ namespace quenlark {
 void LoadAddressBook(const std::string& path, vcl::TListBox& addresses, vcl::TListBox& log);
 
 // Writes every address followed by CR LF. On an error the old file stays.
-void SaveAddressBook(const std::string& path, const vcl::TListBox& addresses);
+// The save never replaces addresses that the list did not read: when the
+// book now at `path` is not the one loaded into it (the load failed, or
+// another program or another copy of this one wrote the book since), that
+// book is kept beside it first (KeptBookPathFor) and the user is told where,
+// once the save has succeeded.
+void SaveAddressBook(const std::string& path, vcl::TListBox& addresses);
+
+// What the user is told then.
+std::string KeptBookWarning(const std::string& path, const std::string& keptPath);
 
 // "Addresses: N"
 std::string CountLine(int count);

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ExecutablePath.h"
 #include "Form.h"
 #include "ScaleFactor.h"
 #include "SysUtils.h"
@@ -68,6 +69,21 @@ void FixTheScale()
     ::unsetenv("QT_SCALE_FACTOR");
 }
 
+// Bytes from the system, never through text: Qt's own path is a QString, and
+// a folder name that is not valid UTF-8 does not survive the round trip.
+std::string ExecutablePath()
+{
+    std::string path = ExecutablePathFromSystem();
+    if (path.empty()) path = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    return path;
+}
+
+// One line of program text, in the encoding of the user's terminal.
+void PrintToStandardError(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", qt::FromAnsi(text).toLocal8Bit().constData());
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)
@@ -76,7 +92,7 @@ TApplication::TApplication(int& argc, char** argv)
     qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
     qt_->app.installEventFilter(&qt_->windowNaming);
     Application = this;
-    SetExeName(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    SetExeName(ExecutablePath());
     QApplication::setStyle(new qt::ApplicationStyle);
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
@@ -147,6 +163,18 @@ void TApplication::ShowException(const Exception& error)
     qt::ShowErrorBox(title_, WithClosingPeriod(error.Message()));
 }
 
+void TApplication::ShowWarning(const std::string& message)
+{
+    if (warningHandler_) warningHandler_(message);
+    else if (endingSession_) PrintToStandardError(title_ + ": " + WithClosingPeriod(message));
+    else qt::ShowWarningBox(title_, WithClosingPeriod(message));
+}
+
+void TApplication::SetWarningHandlerForTesting(std::function<void(const std::string&)> handler)
+{
+    warningHandler_ = std::move(handler);
+}
+
 void TApplication::RunGuarded(const std::function<void()>& step)
 {
     try {
@@ -163,13 +191,14 @@ void TApplication::EndSession()
     if (terminated_) return;
     int code = 0;
     if (mainForm_) {
+        endingSession_ = true;
         try {
             mainForm_->RunCloseHandler();
         } catch (const Exception& error) {
-            const QString text = qt::FromAnsi(title_ + ": " + WithClosingPeriod(error.Message()));
-            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+            PrintToStandardError(title_ + ": " + WithClosingPeriod(error.Message()));
             code = 1;
         }
+        endingSession_ = false;
     }
     Terminate(code);
 }

@@ -48,6 +48,11 @@ public:
     // The standard error box: the message with the period rule, the title,
     // the stop icon and one OK button.
     void ShowException(const Exception& error);
+    // Tells the user what they must know although nothing failed: the same
+    // box with the warning icon. While the session ends, when no one may be
+    // there to answer a box, a line on standard error instead, as a failed
+    // save is reported then.
+    void ShowWarning(const std::string& message);
     // Runs `step`, showing any error it raises in the standard error box.
     void RunGuarded(const std::function<void()>& step);
 
@@ -62,6 +67,8 @@ public:
     // Test seam: runs as if the executable were at `path`, for the title and
     // the address book's path.
     void SetExeNameForTesting(std::string path);
+    // Test seam: warnings go to `handler` instead (an empty one restores them).
+    void SetWarningHandlerForTesting(std::function<void(const std::string&)> handler);
 
 private:
     void SetExeName(std::string path);
@@ -74,7 +81,9 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
+    bool endingSession_ = false;
     int exitCode_ = 0;
+    std::function<void(const std::string&)> warningHandler_;
 };
 
 // The one application object, as the program's handlers reach it.

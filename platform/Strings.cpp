@@ -62,8 +62,12 @@ int TStrings::IndexOfFirstContaining(std::string_view text) const
 
 void TStrings::LoadFromFile(const std::string& path)
 {
+    // Until every line is in, whatever is at the path was not read.
+    filePath_ = path;
+    fileRead_.reset();
+    FileIdentity read;
     // Room for the terminating zero and for a good many Adds after the load.
-    std::string bytes = ReadWholeFileShared(path, kLoadHeadroomPercent);
+    std::string bytes = ReadWholeFileShared(path, kLoadHeadroomPercent, &read);
     BeginUpdate();
     lines_.AssignText(std::move(bytes));
     const bool refused = Count() > capacity_;
@@ -71,11 +75,17 @@ void TStrings::LoadFromFile(const std::string& path)
     changedWhileUpdating_ = true;
     EndUpdate();
     if (refused) throw EStringListError::InsertRefused();
+    fileRead_ = read;
 }
 
-void TStrings::SaveToFile(const std::string& path) const
+std::string TStrings::SaveToFile(const std::string& path, const KeptName& keptName)
 {
-    WriteWholeFileAtomically(path, lines_.JoinWithCrLf());
+    std::optional<KeepUnread> keep;
+    if (keptName && path == filePath_) keep = KeepUnread{fileRead_, keptName};
+    const SaveOutcome saved = WriteWholeFileAtomically(path, lines_.JoinWithCrLf(), keep ? &*keep : nullptr);
+    filePath_ = path;
+    fileRead_ = saved.written;
+    return saved.keptAs;
 }
 
 void TStrings::EndUpdate()

@@ -8,14 +8,27 @@
 
 namespace vcl::qt {
 
-void ShowErrorBox(const std::string& title, const std::string& text)
+namespace {
+
+void ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string& text)
 {
     // A held mouse capture would keep the box from getting the mouse.
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    QMessageBox box(QMessageBox::Critical, FromAnsi(title), FromAnsi(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(icon, FromAnsi(title), FromAnsi(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+}  // namespace
+
+void ShowErrorBox(const std::string& title, const std::string& text)
+{
+    ShowBox(QMessageBox::Critical, title, text);
+}
+
+void ShowWarningBox(const std::string& title, const std::string& text)
+{
+    ShowBox(QMessageBox::Warning, title, text);
 }
 
 }  // namespace vcl::qt

@@ -3,6 +3,7 @@
 // quickly, list boxes filled from them, the temporary files a save leaves
 // beside the book, and child processes that run the real save path.
 #include "addressbook/AddressBookFile.h"
+#include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "tests/support/Panel.h"
 #include "tests/support/Privileges.h"
@@ -12,11 +13,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <poll.h>
 #include <string>
 #include <string_view>
 #include <sys/wait.h>
@@ -139,6 +143,71 @@ private:
     bool reaped_ = false;
 };
 
+// Runs `step` in a child process and gives back what it returned; nothing
+// when the child was still running after `seconds` (it is killed then), so
+// that a step that waits for ever fails its test instead of hanging the run.
+inline std::optional<std::string> InChildWithin(int seconds, const std::function<std::string()>& step)
+{
+    int channel[2];
+    if (::pipe(channel) != 0) return "(no pipe)";
+    ChildProcess child([&] {
+        ::close(channel[0]);
+        const std::string said = step();
+        if (::write(channel[1], said.data(), said.size()) < 0) ::_exit(4);
+    });
+    ::close(channel[1]);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    std::string said;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0) {
+            ::close(channel[0]);
+            return std::nullopt;  // the child is killed as it goes out of scope
+        }
+        pollfd ready{channel[0], POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(left)) <= 0) continue;
+        char buffer[512];
+        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        said.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(channel[0]);
+    const int status = child.Wait();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the child died: " + std::to_string(status) + ")";
+    return said;
+}
+
+// The warnings the saves give, noted instead of shown: a box would wait for
+// an answer that no one gives here.
+class NotedWarnings {
+public:
+    NotedWarnings()
+    {
+        vcl::Application->SetWarningHandlerForTesting([this](const std::string& text) { noted_.push_back(text); });
+    }
+    ~NotedWarnings() { vcl::Application->SetWarningHandlerForTesting({}); }
+    NotedWarnings(const NotedWarnings&) = delete;
+    NotedWarnings& operator=(const NotedWarnings&) = delete;
+
+    const std::vector<std::string>& All() const { return noted_; }
+    void Clear() { noted_.clear(); }
+
+private:
+    std::vector<std::string> noted_;
+};
+
+// The books a close kept beside `bookName` ("quenlark.kept-..."), by name.
+inline std::vector<std::string> KeptBooks(const std::filesystem::path& folder, const std::string& bookName)
+{
+    const std::string stem = bookName.substr(0, bookName.rfind('.')) + ".kept-";
+    std::vector<std::string> names;
+    for (const std::string& name : LeftBeside(folder, bookName))
+        if (name.rfind(stem, 0) == 0) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 inline std::string CreateFailure(const std::string& path, const std::string& reason)
 {
     return "Cannot create file \"" + path + "\". " + reason;
@@ -149,6 +218,7 @@ inline std::string CreateFailure(const std::string& path, const std::string& rea
 template <size_t FirstCount, size_t SecondCount>
 class TwoBooks : public ::testing::Test {
 protected:
+    NotedWarnings warnings;
     TempFolder folder;
     const std::string bookName = "quenlark.txt";
     const std::string book = folder / bookName;

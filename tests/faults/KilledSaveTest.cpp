@@ -1,11 +1,14 @@
 // The program killed (SIGKILL: no handler runs, nothing is flushed) at random
 // moments while it saves the address book, many times over. Each time a
 // fresh child process saves two different large lists alternately through
-// the real save path, and is killed after a random delay of up to two saves.
+// the real save path, as two windows closing in turn would (so each save
+// keeps the book the other wrote), and is killed after a random delay of up
+// to two saves.
 //
 // Kept: after every kill the book is exactly one of the two texts (never a
-// mix, never empty, never missing); at most one temporary file per kill is
-// left beside it; and a later save and load work as if nothing had happened.
+// mix, never empty, never missing), and so is every kept book; at most one
+// temporary file per kill is left beside it; and a later save and load work
+// as if nothing had happened.
 #include "FaultSupport.h"
 
 #include <atomic>
@@ -90,6 +93,12 @@ TEST_F(KilledSave, KeepsTheOldOrTheNewTextWholeAndOneTemporaryAtMostPerKill)
         ASSERT_TRUE(kept == firstText || kept == secondText)
             << "after kill " << kill << " the book holds " << Describe(kept, firstText, secondText);
         (kept == firstText ? foundFirst : foundSecond) += 1;
+        for (const std::string& name : KeptBooks(folder.Path(), bookName)) {
+            const std::string keptBook = ReadWhole(folder / name);
+            ASSERT_TRUE(keptBook == firstText || keptBook == secondText)
+                << "after kill " << kill << " " << name << " holds " << Describe(keptBook, firstText, secondText);
+            std::filesystem::remove(folder / name);  // each holds a whole book's blocks
+        }
         ASSERT_LE(LeftBeside(folder.Path(), bookName).size(), static_cast<size_t>(kill))
             << "more temporary files than kills after kill " << kill;
     }

@@ -14,6 +14,11 @@ namespace fs = std::filesystem;
 
 class UnwritableBook : public ::testing::Test {
 protected:
+    // The book on disk is always the one the list was loaded from: no close
+    // here has anything to keep or to warn of, whatever failed before it.
+    void TearDown() override { EXPECT_EQ(warnings.All(), std::vector<std::string>{}); }
+
+    NotedWarnings warnings;
     TempFolder folder;
     const std::string bookName = "quenlark.txt";
     std::string book = folder / bookName;

@@ -1,5 +1,6 @@
 // The load at creation and the save at close, over real list boxes and files.
 #include "addressbook/AddressBookFile.h"
+#include "platform/Application.h"
 #include "tests/support/Panel.h"
 #include "tests/support/TempFolder.h"
 
@@ -98,6 +99,28 @@ TEST_F(AddressBookFile, ARefusedLineStopsTheLoadBeforeTheCountLine)
     EXPECT_EQ(panel.Lines(*panel.addresses), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(panel.log->Items().Count(), 0);
     EXPECT_EQ(panel.addresses->ItemIndex(), -1);
+}
+
+// The list took only the lines it had room for: the close must not drop the
+// rest, so the whole book is kept beside it, as a book the list never read.
+TEST_F(AddressBookFile, ABookTheListCouldNotHoldWholeIsKeptAtTheClose)
+{
+    WriteFile(book, "a\r\nb\r\nc\r\n");
+    panel.addresses->Items().SetCapacityForTesting(2);
+    MessageOf([&] { quenlark::LoadAddressBook(book, *panel.addresses, *panel.log); });
+    std::vector<std::string> warned;
+    vcl::Application->SetWarningHandlerForTesting([&](const std::string& text) { warned.push_back(text); });
+    const std::string said = MessageOf([&] { quenlark::SaveAddressBook(book, *panel.addresses); });
+    vcl::Application->SetWarningHandlerForTesting({});
+
+    EXPECT_EQ(said, "(no error)");
+    EXPECT_EQ(ReadFile(book), "a\r\nb\r\n");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path() != book) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadFile(kept[0]), "a\r\nb\r\nc\r\n");
+    EXPECT_EQ(warned, std::vector<std::string>{quenlark::KeptBookWarning(book, kept[0])});
 }
 
 }  // namespace

@@ -28,4 +28,29 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"/opt/dir/.hidden", "/opt/dir/.txt"},
         PathCase{"client", "client.txt"}));
 
+// Where a book that a close must not lose is kept: beside it, the time of the
+// save before the extension, numbered from the second attempt on.
+struct KeptCase {
+    const char* book;
+    int attempt;
+    const char* kept;
+};
+
+class KeptBookPath : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptBookPath, NamesTheTimeBeforeTheExtension)
+{
+    EXPECT_EQ(quenlark::KeptBookPathFor(GetParam().book, "20261215-101500", GetParam().attempt), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, KeptBookPath,
+    ::testing::Values(
+        KeptCase{"/opt/mail/quenlark.txt", 1, "/opt/mail/quenlark.kept-20261215-101500.txt"},
+        KeptCase{"/opt/mail/quenlark.txt", 2, "/opt/mail/quenlark.kept-20261215-101500-2.txt"},
+        KeptCase{"/opt/mail/quenlark.txt", 12, "/opt/mail/quenlark.kept-20261215-101500-12.txt"},
+        KeptCase{"/opt/mail/client.new.txt", 1, "/opt/mail/client.new.kept-20261215-101500.txt"},
+        KeptCase{"/opt/mail.old/book", 1, "/opt/mail.old/book.kept-20261215-101500"},
+        KeptCase{"book.txt", 1, "book.kept-20261215-101500.txt"}));
+
 }  // namespace

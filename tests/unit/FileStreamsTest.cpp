@@ -179,6 +179,81 @@ TEST_F(FileStreams, FullDiskIsAStreamWriteErrorAndTheOldFileStays)
     EXPECT_EQ(after, "fits\r\n");
 }
 
+// A save that keeps the file it replaces because its text was not made from
+// it: the kept names are tried in order and an earlier kept file is never
+// overwritten.
+class KeepingSave : public FileStreams {
+protected:
+    vcl::KeepUnread NothingRead()
+    {
+        return {std::nullopt, [](const std::string& file, int attempt) {
+                    return file + ".kept" + std::to_string(attempt);
+                }};
+    }
+};
+
+TEST_F(KeepingSave, KeepsTheFileUnderTheFirstFreeNameAndOverwritesNoEarlierOne)
+{
+    WriteFile(book, oldText);
+    WriteFile(book + ".kept1", "earlier 1\r\n");
+    WriteFile(book + ".kept2", "earlier 2\r\n");
+    const vcl::KeepUnread keep = NothingRead();
+    const vcl::SaveOutcome saved = vcl::WriteWholeFileAtomically(book, "new\r\n", &keep);
+    EXPECT_EQ(saved.keptAs, book + ".kept3");
+    EXPECT_EQ(ReadFile(book + ".kept3"), oldText);
+    EXPECT_EQ(ReadFile(book + ".kept1"), "earlier 1\r\n");
+    EXPECT_EQ(ReadFile(book + ".kept2"), "earlier 2\r\n");
+    EXPECT_EQ(ReadFile(book), "new\r\n");
+    EXPECT_EQ(FilesIn(folder.Path()), 4u);
+
+    // The file written is the one the next save finds: nothing more is kept.
+    const vcl::KeepUnread written{saved.written, keep.keptName};
+    EXPECT_EQ(vcl::WriteWholeFileAtomically(book, "newer\r\n", &written).keptAs, "");
+    EXPECT_EQ(FilesIn(folder.Path()), 4u);
+}
+
+// Where the file system refuses another hard link (here: the file already
+// has as many as ext4 allows), the file is kept as a copy.
+TEST_F(KeepingSave, KeepsACopyWhereLinksAreRefused)
+{
+    WriteFile(book, oldText);
+    const fs::path links = folder.Path() / "links";
+    fs::create_directory(links);
+    int made = 0;
+    while (::link(book.c_str(), (links / std::to_string(made)).c_str()) == 0) ++made;
+    if (errno != EMLINK) GTEST_SKIP() << "this file system allows any number of links (stopped at " << made << ")";
+
+    const vcl::KeepUnread keep = NothingRead();
+    const vcl::SaveOutcome saved = vcl::WriteWholeFileAtomically(book, "new\r\n", &keep);
+    EXPECT_EQ(saved.keptAs, book + ".kept1");
+    EXPECT_EQ(ReadFile(book + ".kept1"), oldText);
+    struct stat kept {};
+    ASSERT_EQ(::stat((book + ".kept1").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_nlink, 1u) << "a link, not a copy";
+    EXPECT_EQ(ReadFile(book), "new\r\n");
+    fs::remove_all(links);
+}
+
+// A file that can be neither linked nor read (a user who may write the book
+// but not read it, with links to others' files forbidden) cannot be kept:
+// the save fails naming the kept file, and replaces nothing.
+TEST_F(KeepingSave, AFileThatCannotBeKeptIsNotReplaced)
+{
+    if (ReadFile("/proc/sys/fs/protected_hardlinks") != "1\n")
+        GTEST_SKIP() << "hard links to other users' files are allowed here";
+    WriteFile(book, oldText);
+    ::chmod(folder.Path().c_str(), 0777);
+    ::chmod(book.c_str(), 0622);  // others may write it, not read it
+    const std::string said = RunAsNobody([&] {
+        const vcl::KeepUnread keep = NothingRead();
+        return MessageOf([&] { vcl::WriteWholeFileAtomically(book, "new\r\n", &keep); });
+    });
+    if (said.empty()) GTEST_SKIP() << "cannot run a child as user nobody here";
+    EXPECT_EQ(said, "Cannot create file \"" + book + ".kept1\". Permission denied");
+    EXPECT_EQ(ReadFile(book), oldText);
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
+}
+
 TEST(ExpandFileName, JoinsRelativeNamesToTheWorkingFolder)
 {
     char cwd[4096];

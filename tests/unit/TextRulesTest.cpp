@@ -83,3 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"bare", "bare"}));
 
 }  // namespace
+
+// Paths are the file system's bytes; messages show them in the code page,
+// and bytes that are not UTF-8 (a Latin-1 folder name) become '?' there,
+// one per byte, never dropping the rest of the path.
+class NativePath : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(NativePath, ShowsAsTheCodePageAllows)
+{
+    EXPECT_EQ(vcl::NativePathToAnsi(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, NativePath,
+    ::testing::Values(
+        TextCase{"/opt/mail/quenlark.txt", "/opt/mail/quenlark.txt"},
+        TextCase{"/opt/\xD0\xBF\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0/q.txt", "/opt/\xEF\xEE\xF7\xF2\xE0/q.txt"},
+        TextCase{"/opt/Caf\xC3\xA9/q.txt", "/opt/Caf?/q.txt"},
+        TextCase{"/opt/Caf\xE9/q.txt", "/opt/Caf?/q.txt"},
+        TextCase{"/opt/\xE9\xE8/q.txt", "/opt/??/q.txt"}));
