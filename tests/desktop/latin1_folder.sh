@@ -12,6 +12,7 @@ odd=$WORK/$'Caf\xe9'
 mkdir "$odd"
 mv "$BIN/quenlark" "$odd/"
 BIN=$odd
+PROGRAM=$BIN/quenlark
 BOOK=$BIN/quenlark.txt
 
 write_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
