@@ -1,17 +1,20 @@
 #pragma once
 // The lines of a list box held in one contiguous store: every line's bytes
 // followed by a zero byte in one arena, and one small span per line. A million
-// lines cost two allocations, not a million.
+// lines cost two mappings, not a million allocations.
+#include "PageVector.h"
+
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace vcl {
 
 class LineStore {
 public:
-    size_t Count() const { return spans_.size(); }
+    // Bytes in pages of their own: a file's text as read, or the text to save.
+    using Text = PageVector<char>;
+
+    size_t Count() const { return spans_.Size(); }
     std::string_view At(size_t index) const;
 
     void Append(std::string_view line);
@@ -23,11 +26,14 @@ public:
     // Replaces the lines with those of `text` by the reading rule: the text
     // ends at its first zero byte; CR LF, a lone CR and a lone LF each end a
     // line; a break at the very end adds no empty line. The buffer becomes
-    // the arena, so loading copies nothing.
-    void AssignText(std::string text);
+    // the arena, so loading copies nothing; it needs room for one byte more
+    // than it holds. Throws std::bad_alloc, keeping the old lines.
+    void AssignText(Text text);
+    // The same from bytes held elsewhere, which are copied first.
+    void AssignText(std::string_view text);
 
     // Every line followed by CR LF; an empty store gives no bytes.
-    std::string JoinWithCrLf() const;
+    Text JoinWithCrLf() const;
 
     // The index of the first line that contains `needle` byte for byte, or -1.
     // An empty needle occurs nowhere.
@@ -46,8 +52,8 @@ private:
     void RecountGarbage();
     void CompactIfMostlyGarbage();
 
-    std::string arena_;
-    std::vector<Span> spans_;
+    Text arena_;
+    PageVector<Span> spans_;
     size_t garbage_ = 0;  // bytes of the arena that no span covers any more
 };
 

@@ -7,10 +7,6 @@
 
 namespace vcl {
 
-namespace {
-constexpr unsigned kLoadHeadroomPercent = 25;
-}  // namespace
-
 void TStrings::CheckIndex(int index) const
 {
     if (index < 0 || index >= Count()) throw EStringListError::IndexOutOfBounds(index);
@@ -62,10 +58,16 @@ int TStrings::IndexOfFirstContaining(std::string_view text) const
 
 void TStrings::LoadFromFile(const std::string& path)
 {
-    // Room for the terminating zero and for a good many Adds after the load.
-    std::string bytes = ReadWholeFileShared(path, kLoadHeadroomPercent);
+    LineStore::Text text;
+    const size_t bytesRead = ReadWholeFileShared(path, [&text](size_t size) {
+        text.Reserve(size + 1);  // and the zero byte after the last line
+        text.ResizeForOverwrite(size);
+        text.Populate(size + 1);
+        return text.Data();
+    });
+    text.Truncate(bytesRead);
     BeginUpdate();
-    lines_.AssignText(std::move(bytes));
+    lines_.AssignText(std::move(text));
     const bool refused = Count() > capacity_;
     if (refused) lines_.Truncate(static_cast<size_t>(capacity_));
     changedWhileUpdating_ = true;
@@ -75,7 +77,7 @@ void TStrings::LoadFromFile(const std::string& path)
 
 void TStrings::SaveToFile(const std::string& path) const
 {
-    WriteWholeFileAtomically(path, lines_.JoinWithCrLf());
+    WriteWholeFileAtomically(path, lines_.JoinWithCrLf().View());
 }
 
 void TStrings::EndUpdate()

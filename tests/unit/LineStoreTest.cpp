@@ -73,7 +73,7 @@ TEST(LineStore, EraseKeepsTheOthersInOrder)
     EXPECT_EQ(store.At(0), "a");
     EXPECT_EQ(store.At(1), "c");
     store.Append("d");
-    EXPECT_EQ(store.JoinWithCrLf(), "a\r\nc\r\nd\r\n");
+    EXPECT_EQ(store.JoinWithCrLf().View(), "a\r\nc\r\nd\r\n");
 }
 
 TEST(LineStore, CompactionAfterManyErasesKeepsEveryLiveLine)
@@ -93,7 +93,7 @@ TEST(LineStore, TruncateKeepsTheFirstLines)
     vcl::LineStore store;
     store.AssignText("a\r\nb\r\nc\r\n");
     store.Truncate(2);
-    EXPECT_EQ(store.JoinWithCrLf(), "a\r\nb\r\n");
+    EXPECT_EQ(store.JoinWithCrLf().View(), "a\r\nb\r\n");
     store.Append("z");
     EXPECT_EQ(store.FirstContaining("z"), 2);
 }

@@ -70,7 +70,7 @@ TEST_P(WritingRule, EndsEveryLineWithCrLf)
 {
     vcl::LineStore store;
     for (const std::string& line : GetParam().lines) store.Append(line);
-    EXPECT_EQ(store.JoinWithCrLf(), GetParam().bytes);
+    EXPECT_EQ(store.JoinWithCrLf().View(), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +89,7 @@ TEST(ReadingRule, WrittenFormReadsBackToTheSameLines)
     vcl::LineStore store;
     store.AssignText(mixed);
     const Lines first = Read(mixed);
-    EXPECT_EQ(Read(store.JoinWithCrLf()), first);
+    EXPECT_EQ(Read(std::string(store.JoinWithCrLf().View())), first);
 }
 
 TEST(ReadingRule, AMillionLinesAreAllKept)
@@ -101,7 +101,7 @@ TEST(ReadingRule, AMillionLinesAreAllKept)
     ASSERT_EQ(store.Count(), 1'000'000u);
     EXPECT_EQ(store.At(0), "user0@example.org");
     EXPECT_EQ(store.At(999'999), "user999999@example.org");
-    EXPECT_EQ(store.JoinWithCrLf(), bytes);
+    EXPECT_EQ(store.JoinWithCrLf().View(), bytes);
 }
 
 }  // namespace
