@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FileStreams.h"
+#include "LineFile.h"
 
 #include <new>
 
@@ -58,16 +59,10 @@ int TStrings::IndexOfFirstContaining(std::string_view text) const
 
 void TStrings::LoadFromFile(const std::string& path)
 {
-    LineStore::Text text;
-    const size_t bytesRead = ReadWholeFileShared(path, [&text](size_t size) {
-        text.Reserve(size + 1);  // and the zero byte after the last line
-        text.ResizeForOverwrite(size);
-        text.Populate(size + 1);
-        return text.Data();
-    });
-    text.Truncate(bytesRead);
+    std::optional<LineStore> readAhead = TakeLinesReadAhead(path);
+    LineStore lines = readAhead ? std::move(*readAhead) : ReadLines(path);
     BeginUpdate();
-    lines_.AssignText(std::move(text));
+    lines_ = std::move(lines);
     const bool refused = Count() > capacity_;
     if (refused) lines_.Truncate(static_cast<size_t>(capacity_));
     changedWhileUpdating_ = true;

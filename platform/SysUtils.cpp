@@ -1,6 +1,8 @@
 #include "SysUtils.h"
 
+#include <climits>
 #include <cstring>
+#include <unistd.h>
 
 namespace vcl {
 
@@ -17,8 +19,18 @@ std::string TrimErrorText(std::string_view text)
 
 std::string SysErrorMessage(int errorCode)
 {
-    // strerror's texts are plain ASCII, so they are valid Windows-1251 as they stand.
-    return TrimErrorText(std::strerror(errorCode));
+    // The texts are plain ASCII, so they are valid Windows-1251 as they stand.
+    // The reentrant form: a file may be read on a helper thread meanwhile.
+    char buffer[256];
+    return TrimErrorText(::strerror_r(errorCode, buffer, sizeof buffer));
+}
+
+std::string ExecutableFile()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || static_cast<size_t>(length) == sizeof path) return {};
+    return std::string(path, static_cast<size_t>(length));
 }
 
 std::string WithClosingPeriod(std::string_view message)

@@ -26,6 +26,10 @@ std::string ApplicationTitleFromPath(std::string_view executablePath);
 // works; this is a file name as Windows-1251 text, for messages and titles.
 std::string NativePathToAnsi(const std::string& path);
 
+// The running executable's full path in the system's own bytes, as the
+// kernel reports it; empty when it cannot. Needs no application object.
+std::string ExecutableFile();
+
 // Lower-cases Windows-1251 text the way the Cyrillic code page defines it.
 std::string AnsiLowerCase(std::string_view text);
 

@@ -116,20 +116,30 @@ expect_book() {
 # Starts the program in the working folder and waits until its window is
 # mapped and painted. Sets PROGRAM_PID, WINDOW, ORIGIN_X and ORIGIN_Y.
 start_program() {
+    launch_program
+    wait_for_main_window
+    # The count line is the first thing the log shows; once it is on screen
+    # the whole window has been painted.
+    wait_for_log_lines 1
+}
+
+# Starts the program in the working folder, waiting for nothing. Sets PROGRAM_PID.
+launch_program() {
     (
         cd "$CWD"
         export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime"
         exec "$BIN/quenlark" >"$WORK/stdout" 2>"$WORK/stderr"
     ) &
     PROGRAM_PID=$!
+}
+
+# Waits until the main window is mapped. Sets WINDOW, ORIGIN_X and ORIGIN_Y.
+wait_for_main_window() {
     WINDOW=$(wait_for_window "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
     local geometry
     geometry=$(xwininfo -id "$WINDOW")
     ORIGIN_X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry")
     ORIGIN_Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")
-    # The count line is the first thing the log shows; once it is on screen
-    # the whole window has been painted.
-    wait_for_log_lines 1
 }
 
 # Ids of the program's visible windows whose name matches, one a line.

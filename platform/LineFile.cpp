@@ -1,0 +1,60 @@
+#include "LineFile.h"
+
+#include "FileStreams.h"
+
+#include <future>
+#include <mutex>
+#include <system_error>
+
+namespace vcl {
+
+namespace {
+
+struct ReadAhead {
+    std::string path;
+    std::future<LineStore> lines;  // its destructor waits for the thread
+};
+
+std::mutex readAheadMutex;
+ReadAhead readAhead;
+
+}  // namespace
+
+LineStore ReadLines(const std::string& path)
+{
+    LineStore::Text text;
+    const size_t bytesRead = ReadWholeFileShared(path, [&text](size_t size) {
+        text.Reserve(size + 1);  // and the zero byte after the last line
+        text.ResizeForOverwrite(size);
+        text.Populate(size + 1);
+        return text.Data();
+    });
+    text.Truncate(bytesRead);
+    LineStore lines;
+    lines.AssignText(std::move(text));
+    return lines;
+}
+
+void ReadLinesAhead(const std::string& path)
+{
+    const std::lock_guard<std::mutex> hold(readAheadMutex);
+    try {
+        readAhead.lines = std::async(std::launch::async, ReadLines, path);
+        readAhead.path = path;
+    } catch (const std::system_error&) {
+        // No thread to be had: the load reads the file itself, as without this.
+    }
+}
+
+std::optional<LineStore> TakeLinesReadAhead(const std::string& path)
+{
+    std::future<LineStore> lines;
+    {
+        const std::lock_guard<std::mutex> hold(readAheadMutex);
+        if (!readAhead.lines.valid() || readAhead.path != path) return std::nullopt;
+        lines = std::move(readAhead.lines);
+    }
+    return lines.get();
+}
+
+}  // namespace vcl

@@ -1,0 +1,122 @@
+// A file's lines read ahead on a helper thread: taking them gives exactly
+// what reading the file then gives, lines or error, and only to the load of
+// the same path, once.
+#include "platform/Exceptions.h"
+#include "platform/LineFile.h"
+#include "platform/Strings.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/HeldFile.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace quenlark::testing;
+using Lines = std::vector<std::string>;
+
+Lines LinesOf(const vcl::LineStore& store)
+{
+    Lines lines;
+    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
+    return lines;
+}
+
+class LinesReadAhead : public ::testing::Test {
+protected:
+    TempFolder folder;
+    const std::string book = folder / "book.txt";
+};
+
+TEST_F(LinesReadAhead, GiveTheLinesOfAReadNow)
+{
+    std::string text = "one\r\ntwo\nthree\rfour\r\n\r\n";
+    for (int i = 0; i < 1000; ++i) text += "user" + std::to_string(i) + "@example.org\r\n";
+    text += std::string("after a zero\0 is not read", 25);
+    WriteFile(book, text);
+
+    vcl::ReadLinesAhead(book);
+    std::optional<vcl::LineStore> ahead = vcl::TakeLinesReadAhead(book);
+    ASSERT_TRUE(ahead.has_value());
+    EXPECT_EQ(LinesOf(*ahead), LinesOf(vcl::ReadLines(book)));
+    EXPECT_EQ(ahead->Count(), 1006u);
+}
+
+TEST_F(LinesReadAhead, AreTakenOnceAndOnlyForTheirPath)
+{
+    WriteFile(book, "a\r\n");
+    vcl::ReadLinesAhead(book);
+    EXPECT_FALSE(vcl::TakeLinesReadAhead(folder / "other.txt").has_value());
+    EXPECT_TRUE(vcl::TakeLinesReadAhead(book).has_value());
+    EXPECT_FALSE(vcl::TakeLinesReadAhead(book).has_value());
+}
+
+struct FailureCase {
+    const char* name;
+    // Puts the book in its state; gives back another process's hold on it, if any.
+    std::function<std::unique_ptr<HeldFile>(const std::string& book)> arrange;
+};
+
+class LinesReadAheadFailure : public LinesReadAhead,
+                              public ::testing::WithParamInterface<FailureCase> {};
+
+// The error surfaces when the lines are taken, never before, with the text a
+// read at that moment gives.
+TEST_P(LinesReadAheadFailure, IsTheErrorOfAReadNow)
+{
+    const std::unique_ptr<HeldFile> hold = GetParam().arrange(book);
+    if (hold) {
+        ASSERT_TRUE(hold->Locked());
+    }
+    const std::string readNow = MessageOf([&] { vcl::ReadLines(book); });
+    ASSERT_NE(readNow, "(no error)");
+
+    vcl::ReadLinesAhead(book);
+    EXPECT_EQ(MessageOf([&] { vcl::TakeLinesReadAhead(book); }), readNow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LinesReadAheadFailure,
+    ::testing::Values(
+        FailureCase{"missing", [](const std::string&) { return std::unique_ptr<HeldFile>(); }},
+        FailureCase{"held_for_writing",
+                    [](const std::string& book) {
+                        WriteFile(book, "a\r\n");
+                        return std::make_unique<HeldFile>(book, F_WRLCK);
+                    }},
+        FailureCase{"a_folder",
+                    [](const std::string& book) {
+                        std::filesystem::create_directory(book);
+                        return std::unique_ptr<HeldFile>();
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class RecordingListener : public vcl::TStrings::Listener {
+public:
+    void ItemsReset() override { events += "reset;"; }
+    void ItemAppended(int index) override { events += "add" + std::to_string(index) + ";"; }
+    void ItemRemoved(int index) override { events += "del" + std::to_string(index) + ";"; }
+    std::string events;
+};
+
+TEST_F(LinesReadAhead, FillTheListThatLoadsTheirFileAsOneLoad)
+{
+    WriteFile(book, "a\r\nb\r\n");
+    vcl::ReadLinesAhead(book);
+    vcl::TStrings items;
+    RecordingListener listener;
+    items.SetListener(&listener);
+    items.LoadFromFile(book);
+    EXPECT_EQ(listener.events, "reset;");
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.Get(1), "b");
+    EXPECT_FALSE(vcl::TakeLinesReadAhead(book).has_value()) << "the load took them";
+}
+
+}  // namespace
