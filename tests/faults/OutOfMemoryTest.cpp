@@ -9,33 +9,15 @@
 #include "FaultSupport.h"
 
 #include "platform/LineFile.h"
+#include "tests/support/AddressSpace.h"
 
 #include <cstdio>
 #include <new>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUENLARK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUENLARK_UNDER_ASAN 1
-#endif
-#endif
-
 namespace {
 
 using namespace quenlark::testing;
-
-// The bytes of address space this process has mapped now.
-size_t MappedBytes()
-{
-    size_t pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
-        std::fclose(statm);
-    }
-    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-}
 
 // Runs `step` in a child whose address space may grow by `room` bytes at
 // most, and gives back what it said ("(the child died)" when it did).

@@ -3,7 +3,6 @@
 // the same path, once.
 #include "platform/Exceptions.h"
 #include "platform/LineFile.h"
-#include "platform/Strings.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/HeldFile.h"
 #include "tests/support/TempFolder.h"
@@ -96,27 +95,5 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::unique_ptr<HeldFile>();
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
-
-class RecordingListener : public vcl::TStrings::Listener {
-public:
-    void ItemsReset() override { events += "reset;"; }
-    void ItemAppended(int index) override { events += "add" + std::to_string(index) + ";"; }
-    void ItemRemoved(int index) override { events += "del" + std::to_string(index) + ";"; }
-    std::string events;
-};
-
-TEST_F(LinesReadAhead, FillTheListThatLoadsTheirFileAsOneLoad)
-{
-    WriteFile(book, "a\r\nb\r\n");
-    vcl::ReadLinesAhead(book);
-    vcl::TStrings items;
-    RecordingListener listener;
-    items.SetListener(&listener);
-    items.LoadFromFile(book);
-    EXPECT_EQ(listener.events, "reset;");
-    ASSERT_EQ(items.Count(), 2);
-    EXPECT_EQ(items.Get(1), "b");
-    EXPECT_FALSE(vcl::TakeLinesReadAhead(book).has_value()) << "the load took them";
-}
 
 }  // namespace

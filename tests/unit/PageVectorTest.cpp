@@ -2,6 +2,7 @@
 // moves the pages keeps every element, released mappings go back to the
 // system, and a refused growth throws std::bad_alloc with nothing lost.
 #include "platform/PageVector.h"
+#include "tests/support/AddressSpace.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUENLARK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUENLARK_UNDER_ASAN 1
-#endif
-#endif
-
 namespace {
 
-// The bytes of address space this process has mapped now.
-size_t MappedBytes()
-{
-    size_t pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
-        std::fclose(statm);
-    }
-    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-}
+using quenlark::testing::MappedBytes;
 
 uint64_t ValueAt(size_t index) { return index * 2654435761u; }
 
