@@ -9,6 +9,13 @@ namespace vcl {
 namespace {
 
 constexpr size_t kHugePage = size_t(2) << 20;
+// Huge pages take a 30 MB text in fifteen faults instead of 7,500; but each
+// must be cleared whole, where the kernel may first have to gather it, and
+// free huge pages are the ones a virtual machine's host took back. Measured
+// on ours (fresh memory, written once): huge pages took 100 MB in 25 ms
+// against 45 ms, but 370 MB in 0.5 to 1.2 s against 0.2 s. So a mapping has
+// them up to this size, and small pages beyond.
+constexpr size_t kHugePagesUpTo = size_t(128) << 20;
 
 size_t SmallPage()
 {
@@ -45,7 +52,8 @@ void PageMemory::Grow(size_t bytes)
     bytes_ = mapped;
     InUse(0, bytes_);  // clears marks left at these addresses by an earlier mapping
     // Advice only: where the kernel has no huge pages it changes nothing.
-    if (mapped >= kHugePage) ::madvise(data_, mapped, MADV_HUGEPAGE);
+    if (mapped > kHugePagesUpTo) ::madvise(data_, mapped, MADV_NOHUGEPAGE);
+    else if (mapped >= kHugePage) ::madvise(data_, mapped, MADV_HUGEPAGE);
 }
 
 void PageMemory::Release() noexcept

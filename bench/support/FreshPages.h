@@ -1,8 +1,9 @@
 #pragma once
 // Memory straight from the kernel for a benchmark's floor, taken the way the
 // list's store takes its own: an anonymous mapping with transparent huge
-// pages advised, whose first bytes can be brought in with one call instead
-// of one page fault per 4 KB. Unmapped when destroyed.
+// pages advised (up to 128 MB, small pages beyond), whose first bytes can be
+// brought in with one call instead of one page fault per page. Unmapped when
+// destroyed.
 #include <cstddef>
 
 namespace quenlark::bench {
