@@ -8,26 +8,21 @@ namespace vcl {
 
 namespace {
 
-constexpr size_t kHugePage = size_t(2) << 20;
-// Huge pages take a 30 MB text in fifteen faults instead of 7,500; but each
-// must be cleared whole, where the kernel may first have to gather it, and
-// free huge pages are the ones a virtual machine's host took back. Measured
-// on ours (fresh memory, written once): huge pages took 100 MB in 25 ms
-// against 45 ms, but 370 MB in 0.5 to 1.2 s against 0.2 s. So a mapping has
-// them up to this size, and small pages beyond.
-constexpr size_t kHugePagesUpTo = size_t(128) << 20;
-
 size_t SmallPage()
 {
     static const size_t size = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
     return size;
 }
 
-// Whole pages; from one huge page on, whole huge pages, which the kernel
-// places on a huge-page boundary, so that every part can be a huge page.
+// Small pages on purpose. Transparent huge pages take a 30 MB text in
+// fifteen faults instead of 7,500, but each must be cleared whole, and on the
+// virtual machines we run on, free huge pages are the ones the host has taken
+// back: with them the start with a million addresses was slower and far less
+// even (median 117-134 ms against 70-83 ms), and 370 MB took 0.5-1.2 s to
+// touch against 0.2 s.
 size_t RoundToPages(size_t bytes)
 {
-    const size_t unit = bytes >= kHugePage ? kHugePage : SmallPage();
+    const size_t unit = SmallPage();
     return (bytes + unit - 1) / unit * unit;
 }
 
@@ -51,9 +46,6 @@ void PageMemory::Grow(size_t bytes)
     data_ = at;
     bytes_ = mapped;
     InUse(0, bytes_);  // clears marks left at these addresses by an earlier mapping
-    // Advice only: where the kernel has no huge pages it changes nothing.
-    if (mapped > kHugePagesUpTo) ::madvise(data_, mapped, MADV_NOHUGEPAGE);
-    else if (mapped >= kHugePage) ::madvise(data_, mapped, MADV_HUGEPAGE);
 }
 
 void PageMemory::Release() noexcept

@@ -5,8 +5,7 @@
 //   - what the caller is about to overwrite is never zeroed first;
 //   - growing remaps the pages instead of copying them, so the first append
 //     after a load of 30 MB costs microseconds, and needs no spare room;
-//   - the pages are transparent huge pages where the kernel offers them, and
-//     can be brought in with one call, not one fault per 4 KB.
+//   - the pages can be brought in with one call, not one fault per 4 KB.
 // Running out of memory throws std::bad_alloc, as operator new does, and
 // leaves the array as it was.
 #include "PageMemory.h"

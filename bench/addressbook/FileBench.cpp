@@ -51,10 +51,9 @@ size_t SplitAtLineFeeds(const char* at, const char* end, std::string_view* lines
 }
 
 // The same work into the same kind of memory as ours: the file read into
-// fresh pages from the kernel (huge pages advised, brought in with one
-// call), then cut at every LF into a table of 16-byte views in fresh pages,
-// mapped for as many lines as the text could hold and touched only where
-// written. Both mappings go back to the kernel after each run, outside the
+// fresh pages from the kernel (brought in with one call), then cut at every
+// LF into a table of 16-byte views in fresh pages, mapped for as many lines
+// as the text could hold and touched only where written. Both mappings go back to the kernel after each run, outside the
 // timing, as ours do when the list is cleared.
 void LoadFloor(benchmark::State& state, World& world)
 {

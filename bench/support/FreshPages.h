@@ -1,7 +1,6 @@
 #pragma once
 // Memory straight from the kernel for a benchmark's floor, taken the way the
-// list's store takes its own: an anonymous mapping with transparent huge
-// pages advised (up to 128 MB, small pages beyond), whose first bytes can be
+// list's store takes its own: an anonymous mapping whose first bytes can be
 // brought in with one call instead of one page fault per page. Unmapped when
 // destroyed.
 #include <cstddef>
@@ -19,8 +18,8 @@ public:
     char* Data() const { return data_; }
 
 private:
-    char* data_;
-    size_t bytes_;
+    char* data_ = nullptr;
+    size_t bytes_ = 0;
 };
 
 }  // namespace quenlark::bench
