@@ -23,10 +23,13 @@ ReadAhead readAhead;
 LineStore ReadLines(const std::string& path)
 {
     LineStore::Text text;
+    // The read faults the pages in as it fills them. Bringing them in first
+    // with one call would hold the process's memory map for the whole time,
+    // and the program's thread, building the window meanwhile, needs it for
+    // every library and font it maps: that made its start slower, not faster.
     const size_t bytesRead = ReadWholeFileShared(path, [&text](size_t size) {
         text.Reserve(size + 1);  // and the zero byte after the last line
         text.ResizeForOverwrite(size);
-        text.Populate(size + 1);
         return text.Data();
     });
     text.Truncate(bytesRead);
