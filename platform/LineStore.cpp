@@ -4,23 +4,33 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace vcl {
 
+uint64_t LineStore::LengthOf(Span span) const
+{
+    const uint64_t length = span.ShortLength();
+    return length < Span::kLong ? length : longLines_.at(span.Offset());
+}
+
 std::string_view LineStore::At(size_t index) const
 {
-    const Span& span = spans_[index];
-    return std::string_view(arena_.Data() + span.offset, span.length);
+    const Span span = spans_[index];
+    return std::string_view(arena_.Data() + span.Offset(), LengthOf(span));
 }
 
 void LineStore::Append(std::string_view line)
 {
-    spans_.PushBack({arena_.Size(), line.size()});
+    const uint64_t offset = arena_.Size();
+    if (offset > Span::kMaxOffset) throw std::bad_alloc();
+    if (line.size() >= Span::kLong) longLines_[offset] = line.size();
+    spans_.PushBack(Span(offset, line.size()));
     try {
         arena_.Append(line.data(), line.size());
         arena_.PushBack('\0');
     } catch (...) {
-        arena_.Truncate(spans_.Back().offset);
+        arena_.Truncate(offset);
         spans_.Truncate(spans_.Size() - 1);
         throw;
     }
@@ -28,7 +38,7 @@ void LineStore::Append(std::string_view line)
 
 void LineStore::Erase(size_t index)
 {
-    garbage_ += spans_[index].length + 1;
+    garbage_ += LengthOf(spans_[index]) + 1;
     spans_.Erase(index);
     CompactIfMostlyGarbage();
 }
@@ -37,6 +47,7 @@ void LineStore::Clear()
 {
     arena_ = Text();
     spans_ = PageVector<Span>();
+    longLines_.clear();
     garbage_ = 0;
 }
 
@@ -44,7 +55,7 @@ void LineStore::Truncate(size_t count)
 {
     if (count >= spans_.Size()) return;
     spans_.Truncate(count);
-    arena_.Truncate(count == 0 ? 0 : spans_.Back().offset + spans_.Back().length + 1);
+    arena_.Truncate(count == 0 ? 0 : EndOf(spans_.Back()) + 1);
     RecountGarbage();
     CompactIfMostlyGarbage();
 }
@@ -63,11 +74,11 @@ namespace {
 // break byte becomes its zero byte, and the LF of a CR LF stays behind as a
 // byte that no line covers. Spans go straight into the table's pages through
 // a cursor; the table grows (by remapping) only when the cursor reaches its end.
-template <class Span>
+template <class Span, class LongLines>
 class LineSplitter {
 public:
-    LineSplitter(char* text, size_t size, PageVector<Span>& spans)
-        : text_(text), size_(size), spans_(spans)
+    LineSplitter(char* text, size_t size, PageVector<Span>& spans, LongLines& longLines)
+        : text_(text), size_(size), spans_(spans), longLines_(longLines)
     {
         spans_.Reserve(size / 32 + 64);  // a guess; a short table grows
         OpenTable(0);
@@ -116,9 +127,11 @@ private:
 
     void AddLine(size_t end)
     {
+        const size_t length = end - lineStart_;
+        if (length >= Span::kLong) longLines_[lineStart_] = length;
         if (next_ == limit_) GrowTable();
-        *next_++ = {lineStart_, end - lineStart_};
-        lineBytes_ += end - lineStart_ + 1;
+        *next_++ = Span(lineStart_, length);
+        lineBytes_ += length + 1;
     }
 
     size_t Finish(size_t end)
@@ -145,6 +158,7 @@ private:
     char* const text_;
     const size_t size_;
     PageVector<Span>& spans_;
+    LongLines& longLines_;
     Span* next_ = nullptr;
     Span* limit_ = nullptr;
     size_t lineStart_ = 0;
@@ -156,30 +170,34 @@ private:
 void LineStore::AssignText(Text text)
 {
     const size_t size = text.Size();
+    if (size > Span::kMaxOffset) throw std::bad_alloc();
     text.Reserve(size + 1);  // the zero byte after the last line
     PageVector<Span> spans;
-    LineSplitter<Span> splitter(text.Data(), size, spans);
+    LongLines longLines;
+    LineSplitter<Span, LongLines> splitter(text.Data(), size, spans, longLines);
     const size_t end = splitter.Run();
     text.ResizeForOverwrite(end + 1);
     text[end] = '\0';
 
     arena_ = std::move(text);
     spans_ = std::move(spans);
+    longLines_ = std::move(longLines);
     garbage_ = arena_.Size() - splitter.LineBytes();
 }
 
 LineStore::Text LineStore::JoinWithCrLf() const
 {
     size_t total = 0;
-    for (const Span& span : spans_) total += span.length + 2;
+    for (const Span span : spans_) total += LengthOf(span) + 2;
     Text text;
     text.ResizeForOverwrite(total);  // filled once, never zeroed first
     text.Populate(total);
     char* out = text.Data();
     const char* arena = arena_.Data();
-    for (const Span& span : spans_) {
-        std::memcpy(out, arena + span.offset, span.length);
-        out += span.length;
+    for (const Span span : spans_) {
+        const uint64_t length = LengthOf(span);
+        std::memcpy(out, arena + span.Offset(), length);
+        out += length;
         *out++ = '\r';
         *out++ = '\n';
     }
@@ -195,18 +213,18 @@ long long LineStore::FirstContaining(std::string_view needle) const
     // hit that starts inside a line ends inside it too. Spans are kept in
     // arena order, so the first live hit belongs to the first matching line.
     const char* base = arena_.Data();
-    size_t from = spans_[0].offset;
-    const size_t limit = spans_.Back().offset + spans_.Back().length;
+    size_t from = spans_[0].Offset();
+    const size_t limit = EndOf(spans_.Back());
     while (from < limit) {
         const void* hit = memmem(base + from, limit - from, needle.data(), needle.size());
         if (hit == nullptr) return -1;
         const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
         auto owner = std::upper_bound(spans_.begin(), spans_.end(), at,
-                                      [](size_t offset, const Span& s) { return offset < s.offset; });
+                                      [](size_t offset, Span s) { return offset < s.Offset(); });
         --owner;  // the span that starts at or before the hit
-        if (at + needle.size() <= owner->offset + owner->length) return owner - spans_.begin();
+        if (at + needle.size() <= EndOf(*owner)) return owner - spans_.begin();
         if (owner + 1 == spans_.end()) return -1;
-        from = (owner + 1)->offset;  // the hit lies in the bytes of a deleted line
+        from = (owner + 1)->Offset();  // the hit lies in the bytes of a deleted line
     }
     return -1;
 }
@@ -221,27 +239,37 @@ long long LineStore::FirstContainingByScan(std::string_view needle) const
 void LineStore::RecountGarbage()
 {
     garbage_ = arena_.Size();
-    for (const Span& span : spans_) garbage_ -= span.length + 1;
+    for (const Span span : spans_) garbage_ -= LengthOf(span) + 1;
 }
 
 void LineStore::CompactIfMostlyGarbage()
 {
     if (garbage_ < (1u << 20) || garbage_ * 2 < arena_.Size()) return;
+    // Everything that can fail first, while the spans still hold the old offsets.
     Text compact;
     compact.Reserve(arena_.Size() - garbage_);
+    LongLines longLines;
+    uint64_t offset = 0;
+    for (const Span span : spans_) {
+        const uint64_t length = LengthOf(span);
+        if (length >= Span::kLong) longLines[offset] = length;
+        offset += length + 1;
+    }
     for (Span& span : spans_) {
-        const size_t offset = compact.Size();
-        compact.Append(arena_.Data() + span.offset, span.length + 1);
-        span.offset = offset;
+        const uint64_t length = LengthOf(span);
+        const uint64_t moved = compact.Size();
+        compact.Append(arena_.Data() + span.Offset(), length + 1);
+        span = Span(moved, length);
     }
     arena_ = std::move(compact);
+    longLines_ = std::move(longLines);
     garbage_ = 0;
 }
 
 size_t LineStore::OverheadBytes() const
 {
     size_t text = 0;
-    for (const Span& span : spans_) text += span.length;
+    for (const Span span : spans_) text += LengthOf(span);
     return arena_.Capacity() - text + spans_.Capacity() * sizeof(Span);
 }
 

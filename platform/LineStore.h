@@ -1,10 +1,11 @@
 #pragma once
 // The lines of a list box held in one contiguous store: every line's bytes
-// followed by a zero byte in one arena, and one small span per line. A million
-// lines cost two mappings, not a million allocations.
+// followed by a zero byte in one arena, and one eight-byte span per line. A
+// million lines cost two mappings, not a million allocations.
 #include "PageVector.h"
 
 #include <cstdint>
+#include <map>
 #include <string_view>
 
 namespace vcl {
@@ -42,11 +43,29 @@ public:
     // Bytes held beyond the lines' own text, for the memory benchmark.
     size_t OverheadBytes() const;
 
-private:
-    struct Span {
-        uint64_t offset;
-        uint64_t length;
+    // Where a line's bytes start in the arena and how many there are, packed
+    // in eight bytes: 40 bits of offset (a terabyte of text) and 24 of length.
+    // A line of 16 MB or more has the length's highest value here and its
+    // real length in the store's table of long lines, under its offset.
+    class Span {
+    public:
+        static constexpr uint64_t kMaxOffset = (uint64_t(1) << 40) - 1;
+        static constexpr uint64_t kLong = (uint64_t(1) << 24) - 1;
+
+        Span(uint64_t offset, uint64_t length)
+            : bits_(offset | (length < kLong ? length : kLong) << 40) {}
+        uint64_t Offset() const { return bits_ & kMaxOffset; }
+        // The length, or kLong for a long line.
+        uint64_t ShortLength() const { return bits_ >> 40; }
+
+    private:
+        uint64_t bits_;
     };
+    using LongLines = std::map<uint64_t, uint64_t>;  // offset to length
+
+private:
+    uint64_t LengthOf(Span span) const;
+    uint64_t EndOf(Span span) const { return span.Offset() + LengthOf(span); }
 
     long long FirstContainingByScan(std::string_view needle) const;
     void RecountGarbage();
@@ -54,6 +73,7 @@ private:
 
     Text arena_;
     PageVector<Span> spans_;
+    LongLines longLines_;
     size_t garbage_ = 0;  // bytes of the arena that no span covers any more
 };
 
