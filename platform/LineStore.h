@@ -43,6 +43,7 @@ public:
     // Bytes held beyond the lines' own text, for the memory benchmark.
     size_t OverheadBytes() const;
 
+private:
     // Where a line's bytes start in the arena and how many there are, packed
     // in eight bytes: 40 bits of offset (a terabyte of text) and 24 of length.
     // A line of 16 MB or more has the length's highest value here and its
@@ -63,7 +64,6 @@ public:
     };
     using LongLines = std::map<uint64_t, uint64_t>;  // offset to length
 
-private:
     uint64_t LengthOf(Span span) const;
     uint64_t EndOf(Span span) const { return span.Offset() + LengthOf(span); }
 

@@ -5,6 +5,7 @@
 #include "LineFile.h"
 
 #include <new>
+#include <optional>
 
 namespace vcl {
 
