@@ -2,9 +2,9 @@
 
 #include "FileStreams.h"
 
+#include <exception>
 #include <future>
 #include <mutex>
-#include <system_error>
 
 namespace vcl {
 
@@ -42,10 +42,12 @@ void ReadLinesAhead(const std::string& path)
 {
     const std::lock_guard<std::mutex> hold(readAheadMutex);
     try {
+        std::string copy = path;
         readAhead.lines = std::async(std::launch::async, ReadLines, path);
-        readAhead.path = path;
-    } catch (const std::system_error&) {
-        // No thread to be had: the load reads the file itself, as without this.
+        readAhead.path = std::move(copy);
+    } catch (const std::exception&) {
+        // No thread to be had (std::system_error), or no memory for one: the
+        // load reads the file itself, and meets any error there.
     }
 }
 
