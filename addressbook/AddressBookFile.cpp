@@ -2,6 +2,8 @@
 
 #include "AddressBookPath.h"
 #include "platform/Application.h"
+#include "platform/ExecutablePath.h"
+#include "platform/LineFile.h"
 #include "platform/SysUtils.h"
 
 #include <ctime>
@@ -33,6 +35,12 @@ void LoadAddressBook(const std::string& path, vcl::TListBox& addresses, vcl::TLi
     addresses.Items().LoadFromFile(path);
     log.Items().Add(CountLine(addresses.Items().Count()));
     addresses.SetItemIndex(0);  // selects nothing in an empty list
+}
+
+void ReadAddressBookAhead()
+{
+    const std::string executable = vcl::ExecutablePathFromSystem();
+    if (!executable.empty()) vcl::ReadLinesAhead(AddressBookPathFor(executable));
 }
 
 void SaveAddressBook(const std::string& path, vcl::TListBox& addresses)

@@ -11,6 +11,11 @@ namespace quenlark {
 // be opened leaves the list empty, with no count line and no selection.
 void LoadAddressBook(const std::string& path, vcl::TListBox& addresses, vcl::TListBox& log);
 
+// Starts reading the book beside the running executable on a helper thread,
+// before the window is built; the LoadAddressBook of that path then takes
+// the lines read, or the error met, as if it had read the file itself.
+void ReadAddressBookAhead();
+
 // Writes every address followed by CR LF. On an error the old file stays.
 // The save never replaces addresses that the list did not read: when the
 // book now at `path` is not the one loaded into it (the load failed, or

@@ -49,17 +49,18 @@ bool LockWholeFile(int fd, short type)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-bool ReadFully(int fd, char* data, size_t size)
+// How many bytes it read, or -1.
+ssize_t ReadFully(int fd, char* data, size_t size)
 {
     size_t done = 0;
     while (done < size) {
         const ssize_t n = ::read(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
+        if (n < 0) return -1;
         if (n == 0) break;  // the file shrank since fstat: keep what was there
         done += static_cast<size_t>(n);
     }
-    return true;
+    return static_cast<ssize_t>(done);
 }
 
 bool WriteFully(int fd, std::string_view bytes)
@@ -278,7 +279,9 @@ std::string ExpandFileName(const std::string& path)
     return full + path;
 }
 
-std::string ReadWholeFileShared(const std::string& path, unsigned headroomPercent, FileIdentity* identity)
+size_t ReadWholeFileShared(const std::string& path,
+                           const std::function<char*(size_t size)>& destination,
+                           FileIdentity* identity)
 {
     // Not waiting in the open: a FIFO with no writer would block it for ever.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -290,12 +293,19 @@ std::string ReadWholeFileShared(const std::string& path, unsigned headroomPercen
     if (!LockWholeFile(fd.get(), F_RDLCK)) throw EFOpenError(path, SysErrorMessage(errno));
 
     const auto size = static_cast<size_t>(info.st_size);
-    std::string bytes;
-    bytes.reserve(size + size / 100 * headroomPercent + 1);  // never resident until written
-    bytes.resize(size);
-    if (!ReadFully(fd.get(), bytes.data(), bytes.size()))
-        throw EFOpenError(path, SysErrorMessage(errno));
+    const ssize_t got = ReadFully(fd.get(), destination(size), size);
+    if (got < 0) throw EFOpenError(path, SysErrorMessage(errno));
     if (identity) *identity = IdentityOf(info);
+    return static_cast<size_t>(got);
+}
+
+std::string ReadWholeFileShared(const std::string& path)
+{
+    std::string bytes;
+    bytes.resize(ReadWholeFileShared(path, [&bytes](size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    }));
     return bytes;
 }
 

@@ -12,15 +12,19 @@
 
 namespace vcl {
 
-// Reads every byte the file holds when it is opened, into a string with room
-// for `headroomPercent` more, so that a caller who goes on appending does not
-// copy the whole text at its first append.
-// `identity`, when given, receives which file was read.
+// Reads every byte the file holds when it is opened into the memory that
+// `destination(size)` gives for that many bytes, and returns how many bytes
+// it read (fewer when the file shrank meanwhile). `identity`, when given,
+// receives which file was read.
 // Throws EFOpenError(path, system text) when the file cannot be opened, is a
 // folder, is held for writing by another process, or cannot be read; a FIFO,
-// socket or device is refused at once, without waiting on it.
-std::string ReadWholeFileShared(const std::string& path, unsigned headroomPercent = 0,
-                                FileIdentity* identity = nullptr);
+// socket or device is refused at once, without waiting on it. What
+// `destination` throws passes through.
+size_t ReadWholeFileShared(const std::string& path,
+                           const std::function<char*(size_t size)>& destination,
+                           FileIdentity* identity = nullptr);
+// The same into a string, for small files.
+std::string ReadWholeFileShared(const std::string& path);
 
 // What a save keeps of the file it replaces when that is not the file its
 // text was made from: content the writer never read is never lost.

@@ -1,171 +1,276 @@
 #include "LineStore.h"
 
+#include "LineBreaks.h"
+
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 namespace vcl {
 
+uint64_t LineStore::LengthOf(Span span) const
+{
+    const uint64_t length = span.ShortLength();
+    return length < Span::kLong ? length : longLines_.at(span.Offset());
+}
+
 std::string_view LineStore::At(size_t index) const
 {
-    const Span& span = spans_[index];
-    return std::string_view(arena_.data() + span.offset, span.length);
+    const Span span = spans_[index];
+    return std::string_view(arena_.Data() + span.Offset(), LengthOf(span));
 }
 
 void LineStore::Append(std::string_view line)
 {
-    spans_.push_back({arena_.size(), line.size()});
-    arena_.append(line);
-    arena_.push_back('\0');
+    const uint64_t offset = arena_.Size();
+    if (offset > Span::kMaxOffset) throw std::bad_alloc();
+    if (line.size() >= Span::kLong) longLines_[offset] = line.size();
+    spans_.PushBack(Span(offset, line.size()));
+    try {
+        arena_.Append(line.data(), line.size());
+        arena_.PushBack('\0');
+    } catch (...) {
+        arena_.Truncate(offset);
+        spans_.Truncate(spans_.Size() - 1);
+        throw;
+    }
 }
 
 void LineStore::Erase(size_t index)
 {
-    garbage_ += spans_[index].length + 1;
-    spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(index));
+    garbage_ += LengthOf(spans_[index]) + 1;
+    spans_.Erase(index);
     CompactIfMostlyGarbage();
 }
 
 void LineStore::Clear()
 {
-    arena_.clear();
-    spans_.clear();
+    arena_ = Text();
+    spans_ = PageVector<Span>();
+    longLines_.clear();
     garbage_ = 0;
 }
 
 void LineStore::Truncate(size_t count)
 {
-    if (count >= spans_.size()) return;
-    spans_.resize(count);
-    arena_.resize(count == 0 ? 0 : spans_.back().offset + spans_.back().length + 1);
+    if (count >= spans_.Size()) return;
+    spans_.Truncate(count);
+    arena_.Truncate(count == 0 ? 0 : EndOf(spans_.Back()) + 1);
     RecountGarbage();
     CompactIfMostlyGarbage();
 }
 
+void LineStore::AssignText(std::string_view text)
+{
+    Text copy;
+    copy.Reserve(text.size() + 1);
+    copy.Append(text.data(), text.size());
+    AssignText(std::move(copy));
+}
+
 namespace {
 
-// Finds the next CR or LF at or after `from`, remembering where each was last
-// seen so that every byte is scanned about once.
-class BreakFinder {
+// Cuts a text into lines by the reading rule, in place: each line's first
+// break byte becomes its zero byte, and the LF of a CR LF stays behind as a
+// byte that no line covers. Spans go straight into the table's pages through
+// a cursor; the table grows (by remapping) only when the cursor reaches its end.
+template <class Span, class LongLines>
+class LineSplitter {
 public:
-    BreakFinder(const char* text, size_t end)
-        : text_(text), end_(end), nextCr_(Find('\r', 0)), nextLf_(Find('\n', 0)) {}
-
-    size_t Next(size_t from)
+    LineSplitter(char* text, size_t size, PageVector<Span>& spans, LongLines& longLines)
+        : text_(text), size_(size), spans_(spans), longLines_(longLines)
     {
-        if (nextCr_ < from) nextCr_ = Find('\r', from);
-        if (nextLf_ < from) nextLf_ = Find('\n', from);
-        return std::min(nextCr_, nextLf_);
+        spans_.Reserve(size / 32 + 64);  // a guess; a short table grows
+        OpenTable(0);
     }
+
+    // Splits the whole text and gives back where it ends: at its first zero
+    // byte, or at its size.
+    size_t Run()
+    {
+        size_t block = 0;
+        for (; block + BreakCandidates::kBlock <= size_; block += BreakCandidates::kBlock) {
+            uint64_t mask = BreakCandidates::Block(text_, block);
+            while (mask != 0) {
+                const size_t at = block + static_cast<size_t>(__builtin_ctzll(mask));
+                mask &= mask - 1;
+                switch (AtCandidate(at)) {
+                case Found::kBreak: break;
+                case Found::kCrLf: mask &= mask - 1; break;  // the LF, if in this block
+                case Found::kEnd: return Finish(at);
+                }
+            }
+        }
+        for (size_t at = block; at < size_; ++at)
+            if (AtCandidate(at) == Found::kEnd) return Finish(at);
+        return Finish(size_);
+    }
+
+    // The lines' own bytes with their zero bytes.
+    size_t LineBytes() const { return lineBytes_; }
 
 private:
-    size_t Find(char c, size_t from) const
+    enum class Found { kBreak, kCrLf, kEnd };
+
+    Found AtCandidate(size_t at)
     {
-        const void* hit = std::memchr(text_ + from, c, end_ - from);
-        return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text_) : end_;
+        const char found = text_[at];
+        if (at < lineStart_ || !IsBreakByte(found)) return Found::kBreak;  // nothing to do
+        if (found == '\0') return Found::kEnd;
+        AddLine(at);
+        text_[at] = '\0';
+        lineStart_ = at + 1;
+        if (found != '\r' || lineStart_ >= size_ || text_[lineStart_] != '\n') return Found::kBreak;
+        ++lineStart_;
+        return Found::kCrLf;
     }
 
-    const char* text_;
-    size_t end_;
-    size_t nextCr_;
-    size_t nextLf_;
+    void AddLine(size_t end)
+    {
+        const size_t length = end - lineStart_;
+        if (length >= Span::kLong) longLines_[lineStart_] = length;
+        if (next_ == limit_) GrowTable();
+        *next_++ = Span(lineStart_, length);
+        lineBytes_ += length + 1;
+    }
+
+    size_t Finish(size_t end)
+    {
+        if (lineStart_ < end) AddLine(end);
+        spans_.Truncate(static_cast<size_t>(next_ - spans_.Data()));
+        return end;
+    }
+
+    void OpenTable(size_t used)
+    {
+        spans_.ResizeForOverwrite(spans_.Capacity());
+        next_ = spans_.Data() + used;
+        limit_ = spans_.Data() + spans_.Size();
+    }
+
+    void GrowTable()
+    {
+        const size_t used = static_cast<size_t>(next_ - spans_.Data());
+        spans_.Reserve(used + used / 2 + 64);
+        OpenTable(used);
+    }
+
+    char* const text_;
+    const size_t size_;
+    PageVector<Span>& spans_;
+    LongLines& longLines_;
+    Span* next_ = nullptr;
+    Span* limit_ = nullptr;
+    size_t lineStart_ = 0;
+    size_t lineBytes_ = 0;
 };
 
 }  // namespace
 
-void LineStore::AssignText(std::string text)
+void LineStore::AssignText(Text text)
 {
-    const void* zero = std::memchr(text.data(), '\0', text.size());
-    const size_t end = zero ? static_cast<size_t>(static_cast<const char*>(zero) - text.data())
-                            : text.size();
-    text.resize(end);
-    text.push_back('\0');  // terminates the last line when it has no break
+    const size_t size = text.Size();
+    if (size > Span::kMaxOffset) throw std::bad_alloc();
+    text.Reserve(size + 1);  // the zero byte after the last line
+    PageVector<Span> spans;
+    LongLines longLines;
+    LineSplitter<Span, LongLines> splitter(text.Data(), size, spans, longLines);
+    const size_t end = splitter.Run();
+    text.ResizeForOverwrite(end + 1);
+    text[end] = '\0';
 
-    spans_.clear();
-    BreakFinder breaks(text.data(), end);
-    size_t pos = 0;
-    while (pos < end) {
-        const size_t lineEnd = breaks.Next(pos);
-        spans_.push_back({pos, lineEnd - pos});
-        size_t next = lineEnd;
-        if (next < end && text[next] == '\r') ++next;
-        if (next < end && text[next] == '\n') ++next;
-        text[lineEnd] = '\0';
-        pos = next;
-    }
     arena_ = std::move(text);
-    RecountGarbage();
+    spans_ = std::move(spans);
+    longLines_ = std::move(longLines);
+    garbage_ = arena_.Size() - splitter.LineBytes();
 }
 
-std::string LineStore::JoinWithCrLf() const
+LineStore::Text LineStore::JoinWithCrLf() const
 {
     size_t total = 0;
-    for (const Span& span : spans_) total += span.length + 2;
-    std::string text;
-    text.reserve(total);  // filled once, never zeroed first
-    for (const Span& span : spans_) {
-        text.append(arena_, span.offset, span.length);
-        text.append("\r\n", 2);
+    for (const Span span : spans_) total += LengthOf(span) + 2;
+    Text text;
+    text.ResizeForOverwrite(total);  // filled once, never zeroed first
+    text.Populate(total);
+    char* out = text.Data();
+    const char* arena = arena_.Data();
+    for (const Span span : spans_) {
+        const uint64_t length = LengthOf(span);
+        std::memcpy(out, arena + span.Offset(), length);
+        out += length;
+        *out++ = '\r';
+        *out++ = '\n';
     }
     return text;
 }
 
 long long LineStore::FirstContaining(std::string_view needle) const
 {
-    if (needle.empty() || spans_.empty()) return -1;
+    if (needle.empty() || spans_.Empty()) return -1;
     if (needle.find('\0') != std::string_view::npos) return FirstContainingByScan(needle);
 
     // Every line is followed by a zero byte and the needle holds none, so a
     // hit that starts inside a line ends inside it too. Spans are kept in
     // arena order, so the first live hit belongs to the first matching line.
-    const char* base = arena_.data();
-    size_t from = spans_.front().offset;
-    const size_t limit = spans_.back().offset + spans_.back().length;
+    const char* base = arena_.Data();
+    size_t from = spans_[0].Offset();
+    const size_t limit = EndOf(spans_.Back());
     while (from < limit) {
         const void* hit = memmem(base + from, limit - from, needle.data(), needle.size());
         if (hit == nullptr) return -1;
         const size_t at = static_cast<size_t>(static_cast<const char*>(hit) - base);
         auto owner = std::upper_bound(spans_.begin(), spans_.end(), at,
-                                      [](size_t offset, const Span& s) { return offset < s.offset; });
+                                      [](size_t offset, Span s) { return offset < s.Offset(); });
         --owner;  // the span that starts at or before the hit
-        if (at + needle.size() <= owner->offset + owner->length) return owner - spans_.begin();
+        if (at + needle.size() <= EndOf(*owner)) return owner - spans_.begin();
         if (owner + 1 == spans_.end()) return -1;
-        from = (owner + 1)->offset;  // the hit lies in the bytes of a deleted line
+        from = (owner + 1)->Offset();  // the hit lies in the bytes of a deleted line
     }
     return -1;
 }
 
 long long LineStore::FirstContainingByScan(std::string_view needle) const
 {
-    for (size_t i = 0; i < spans_.size(); ++i)
+    for (size_t i = 0; i < spans_.Size(); ++i)
         if (At(i).find(needle) != std::string_view::npos) return static_cast<long long>(i);
     return -1;
 }
 
 void LineStore::RecountGarbage()
 {
-    garbage_ = arena_.size();
-    for (const Span& span : spans_) garbage_ -= span.length + 1;
+    garbage_ = arena_.Size();
+    for (const Span span : spans_) garbage_ -= LengthOf(span) + 1;
 }
 
 void LineStore::CompactIfMostlyGarbage()
 {
-    if (garbage_ < (1u << 20) || garbage_ * 2 < arena_.size()) return;
-    std::string compact;
-    compact.reserve(arena_.size() - garbage_);
+    if (garbage_ < (1u << 20) || garbage_ * 2 < arena_.Size()) return;
+    // Everything that can fail first, while the spans still hold the old offsets.
+    Text compact;
+    compact.Reserve(arena_.Size() - garbage_);
+    LongLines longLines;
+    uint64_t offset = 0;
+    for (const Span span : spans_) {
+        const uint64_t length = LengthOf(span);
+        if (length >= Span::kLong) longLines[offset] = length;
+        offset += length + 1;
+    }
     for (Span& span : spans_) {
-        const size_t offset = compact.size();
-        compact.append(arena_, span.offset, span.length + 1);
-        span.offset = offset;
+        const uint64_t length = LengthOf(span);
+        const uint64_t moved = compact.Size();
+        compact.Append(arena_.Data() + span.Offset(), length + 1);
+        span = Span(moved, length);
     }
     arena_ = std::move(compact);
+    longLines_ = std::move(longLines);
     garbage_ = 0;
 }
 
 size_t LineStore::OverheadBytes() const
 {
     size_t text = 0;
-    for (const Span& span : spans_) text += span.length;
-    return arena_.capacity() - text + spans_.capacity() * sizeof(Span);
+    for (const Span span : spans_) text += LengthOf(span);
+    return arena_.Capacity() - text + spans_.Capacity() * sizeof(Span);
 }
 
 }  // namespace vcl

@@ -1,17 +1,21 @@
 #pragma once
 // The lines of a list box held in one contiguous store: every line's bytes
-// followed by a zero byte in one arena, and one small span per line. A million
-// lines cost two allocations, not a million.
+// followed by a zero byte in one arena, and one eight-byte span per line. A
+// million lines cost two mappings, not a million allocations.
+#include "PageVector.h"
+
 #include <cstdint>
-#include <string>
+#include <map>
 #include <string_view>
-#include <vector>
 
 namespace vcl {
 
 class LineStore {
 public:
-    size_t Count() const { return spans_.size(); }
+    // Bytes in pages of their own: a file's text as read, or the text to save.
+    using Text = PageVector<char>;
+
+    size_t Count() const { return spans_.Size(); }
     std::string_view At(size_t index) const;
 
     void Append(std::string_view line);
@@ -23,11 +27,14 @@ public:
     // Replaces the lines with those of `text` by the reading rule: the text
     // ends at its first zero byte; CR LF, a lone CR and a lone LF each end a
     // line; a break at the very end adds no empty line. The buffer becomes
-    // the arena, so loading copies nothing.
-    void AssignText(std::string text);
+    // the arena, so loading copies nothing; it needs room for one byte more
+    // than it holds. Throws std::bad_alloc, keeping the old lines.
+    void AssignText(Text text);
+    // The same from bytes held elsewhere, which are copied first.
+    void AssignText(std::string_view text);
 
     // Every line followed by CR LF; an empty store gives no bytes.
-    std::string JoinWithCrLf() const;
+    Text JoinWithCrLf() const;
 
     // The index of the first line that contains `needle` byte for byte, or -1.
     // An empty needle occurs nowhere.
@@ -37,17 +44,36 @@ public:
     size_t OverheadBytes() const;
 
 private:
-    struct Span {
-        uint64_t offset;
-        uint64_t length;
+    // Where a line's bytes start in the arena and how many there are, packed
+    // in eight bytes: 40 bits of offset (a terabyte of text) and 24 of length.
+    // A line of 16 MB or more has the length's highest value here and its
+    // real length in the store's table of long lines, under its offset.
+    class Span {
+    public:
+        static constexpr uint64_t kMaxOffset = (uint64_t(1) << 40) - 1;
+        static constexpr uint64_t kLong = (uint64_t(1) << 24) - 1;
+
+        Span(uint64_t offset, uint64_t length)
+            : bits_(offset | (length < kLong ? length : kLong) << 40) {}
+        uint64_t Offset() const { return bits_ & kMaxOffset; }
+        // The length, or kLong for a long line.
+        uint64_t ShortLength() const { return bits_ >> 40; }
+
+    private:
+        uint64_t bits_;
     };
+    using LongLines = std::map<uint64_t, uint64_t>;  // offset to length
+
+    uint64_t LengthOf(Span span) const;
+    uint64_t EndOf(Span span) const { return span.Offset() + LengthOf(span); }
 
     long long FirstContainingByScan(std::string_view needle) const;
     void RecountGarbage();
     void CompactIfMostlyGarbage();
 
-    std::string arena_;
-    std::vector<Span> spans_;
+    Text arena_;
+    PageVector<Span> spans_;
+    LongLines longLines_;
     size_t garbage_ = 0;  // bytes of the arena that no span covers any more
 };
 

@@ -2,14 +2,12 @@
 
 #include "Exceptions.h"
 #include "FileStreams.h"
+#include "LineFile.h"
 
 #include <new>
+#include <optional>
 
 namespace vcl {
-
-namespace {
-constexpr unsigned kLoadHeadroomPercent = 25;
-}  // namespace
 
 void TStrings::CheckIndex(int index) const
 {
@@ -65,24 +63,23 @@ void TStrings::LoadFromFile(const std::string& path)
     // Until every line is in, whatever is at the path was not read.
     filePath_ = path;
     fileRead_.reset();
-    FileIdentity read;
-    // Room for the terminating zero and for a good many Adds after the load.
-    std::string bytes = ReadWholeFileShared(path, kLoadHeadroomPercent, &read);
+    std::optional<LinesRead> readAhead = TakeLinesReadAhead(path);
+    LinesRead read = readAhead ? std::move(*readAhead) : ReadLines(path);
     BeginUpdate();
-    lines_.AssignText(std::move(bytes));
+    lines_ = std::move(read.lines);
     const bool refused = Count() > capacity_;
     if (refused) lines_.Truncate(static_cast<size_t>(capacity_));
     changedWhileUpdating_ = true;
     EndUpdate();
     if (refused) throw EStringListError::InsertRefused();
-    fileRead_ = read;
+    fileRead_ = read.file;
 }
 
 std::string TStrings::SaveToFile(const std::string& path, const KeptName& keptName)
 {
     std::optional<KeepUnread> keep;
     if (keptName && path == filePath_) keep = KeepUnread{fileRead_, keptName};
-    const SaveOutcome saved = WriteWholeFileAtomically(path, lines_.JoinWithCrLf(), keep ? &*keep : nullptr);
+    const SaveOutcome saved = WriteWholeFileAtomically(path, lines_.JoinWithCrLf().View(), keep ? &*keep : nullptr);
     filePath_ = path;
     fileRead_ = saved.written;
     return saved.keptAs;

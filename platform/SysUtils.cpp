@@ -17,8 +17,10 @@ std::string TrimErrorText(std::string_view text)
 
 std::string SysErrorMessage(int errorCode)
 {
-    // strerror's texts are plain ASCII, so they are valid Windows-1251 as they stand.
-    return TrimErrorText(std::strerror(errorCode));
+    // The texts are plain ASCII, so they are valid Windows-1251 as they stand.
+    // The reentrant form: a file may be read on a helper thread meanwhile.
+    char buffer[256];
+    return TrimErrorText(::strerror_r(errorCode, buffer, sizeof buffer));
 }
 
 std::string WithClosingPeriod(std::string_view message)

@@ -1,29 +1,31 @@
-// Load and Save of a million addresses through the program's own steps,
-// beside the least any program must do: read the bytes and cut them into
-// lines; write the bytes once and make them durable.
+// Load and Save through the program's own steps, beside the least any
+// program must do for the same result: read the bytes and cut them into
+// lines; write the bytes once and make them durable. The same two steps on
+// ten million addresses show how the cost grows.
 #include "World.h"
 #include "support/AddressBookData.h"
+#include "support/FreshPages.h"
 
 #include "addressbook/AddressBookFile.h"
 
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace quenlark::bench {
 namespace {
 
-void LoadOurs(benchmark::State& state)
+// Clears the list outside the timing, so that every load starts as the
+// program's does: an empty list and memory the process has not used yet.
+void LoadOurs(benchmark::State& state, World& world)
 {
-    World& world = TheWorld();
     BenchPanel& panel = world.panel;
     for (auto _ : state) {
-        panel.addresses->Items().Clear();  // the program starts with an empty list
+        panel.addresses->Items().Clear();
         panel.log->Items().Clear();
         Settle();
         TimeOne(state, [&] {
@@ -33,55 +35,63 @@ void LoadOurs(benchmark::State& state)
     }
 }
 
-std::vector<std::string_view> SplitAtLineFeeds(const char* at, const char* end)
+// Cuts the text at every LF (dropping a CR before it) into `lines`, which has
+// room for every line there can be; gives back how many it made.
+size_t SplitAtLineFeeds(const char* at, const char* end, std::string_view* lines)
 {
-    std::vector<std::string_view> lines;
+    size_t count = 0;
     while (at < end) {
         const char* lf = static_cast<const char*>(std::memchr(at, '\n', end - at));
         const char* lineEnd = lf ? lf : end;
         if (lineEnd > at && lineEnd[-1] == '\r') --lineEnd;
-        lines.emplace_back(at, static_cast<size_t>(lineEnd - at));
+        lines[count++] = std::string_view(at, static_cast<size_t>(lineEnd - at));
         at = lf ? lf + 1 : end;
     }
-    return lines;
+    return count;
 }
 
-// Reads the file into an uninitialised buffer and cuts it at every LF.
-void LoadFloor(benchmark::State& state)
+// The same work into the same kind of memory as ours: the file read into
+// fresh pages from the kernel (brought in with one call), then cut at every
+// LF into a table of 16-byte views in fresh pages, mapped for as many lines
+// as the text could hold and touched only where written. Both mappings go back to the kernel after each run, outside the
+// timing, as ours do when the list is cleared.
+void LoadFloor(benchmark::State& state, World& world)
 {
-    const std::string& path = TheWorld().bookPath;
     for (auto _ : state) {
-        std::unique_ptr<char[]> bytes;
-        std::vector<std::string_view> lines;
+        std::optional<FreshPages> bytes;
+        std::optional<FreshPages> table;
+        size_t count = 0;
         TimeOne(state, [&] {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const int fd = ::open(world.bookPath.c_str(), O_RDONLY | O_CLOEXEC);
             struct stat info {};
             ::fstat(fd, &info);
             const size_t size = static_cast<size_t>(info.st_size);
-            bytes = std::make_unique_for_overwrite<char[]>(size);
+            bytes.emplace(size + 1, size + 1);
             size_t done = 0;
-            for (ssize_t n; done < size && (n = ::read(fd, bytes.get() + done, size - done)) > 0;)
+            for (ssize_t n; done < size && (n = ::read(fd, bytes->Data() + done, size - done)) > 0;)
                 done += static_cast<size_t>(n);
             ::close(fd);
-            lines = SplitAtLineFeeds(bytes.get(), bytes.get() + done);
+            table.emplace((size / 2 + 1) * sizeof(std::string_view), 0);
+            count = SplitAtLineFeeds(bytes->Data(), bytes->Data() + done,
+                                     reinterpret_cast<std::string_view*>(table->Data()));
         });
-        if (lines.size() != kMillion) state.SkipWithError("the floor split the book wrongly");
+        if (count != world.count) state.SkipWithError("the floor split the book wrongly");
     }
 }
 
-void SaveOurs(benchmark::State& state)
+void SaveOurs(benchmark::State& state, World& world)
 {
-    World& world = TheWorld();
     world.EnsureLoaded();
     const std::string path = world.folder / "saved-ours.txt";
     for (auto _ : state) TimeOne(state, [&] { SaveAddressBook(path, *world.panel.addresses); });
     if (ReadWholeFile(path) != world.text) state.SkipWithError("the save wrote other bytes");
 }
 
-// One write of the same bytes and one fsync, to a file in the same folder.
-void SaveFloor(benchmark::State& state)
+// One write of the same bytes, from memory that holds them already, and one
+// fsync, replacing a file of the same size in the same folder (its old
+// blocks are freed in the truncation, as ours are when the rename replaces it).
+void SaveFloor(benchmark::State& state, World& world)
 {
-    World& world = TheWorld();
     const std::string path = world.folder / "saved-floor.txt";
     for (auto _ : state) {
         TimeOne(state, [&] {
@@ -99,10 +109,14 @@ void SaveFloor(benchmark::State& state)
 
 void RegisterFileBenchmarks()
 {
-    Register("Load/ours", LoadOurs, 1);
-    Register("Load/floor", LoadFloor, 1);
-    Register("Save/ours", SaveOurs, 1);
-    Register("Save/floor", SaveFloor, 1);
+    Register("Load/ours", [](benchmark::State& s) { LoadOurs(s, TheWorld()); }, 1);
+    Register("Load/floor", [](benchmark::State& s) { LoadFloor(s, TheWorld()); }, 1);
+    Register("Save/ours", [](benchmark::State& s) { SaveOurs(s, TheWorld()); }, 1);
+    Register("Save/floor", [](benchmark::State& s) { SaveFloor(s, TheWorld()); }, 1);
+    Register("Load10M/ours", [](benchmark::State& s) { LoadOurs(s, TheLargeWorld()); }, 1);
+    Register("Load10M/floor", [](benchmark::State& s) { LoadFloor(s, TheLargeWorld()); }, 1);
+    Register("Save10M/ours", [](benchmark::State& s) { SaveOurs(s, TheLargeWorld()); }, 1);
+    Register("Save10M/floor", [](benchmark::State& s) { SaveFloor(s, TheLargeWorld()); }, 1);
 }
 
 }  // namespace quenlark::bench

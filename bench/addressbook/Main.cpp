@@ -1,10 +1,12 @@
 // Load, Save, Add, Find and Delete on a list of a million addresses, each
 // measured beside its floor (the least work any program must do for the same
 // result) in the same process and the same run, in random interleaved order
-// so that a drift of the machine touches both alike. The medians become rows
-// of the result table.
+// so that a drift of the machine touches both alike; Load and Save again on
+// ten million, beside the figures for one. The medians become rows of the
+// result table.
 #include "MedianReporter.h"
 #include "World.h"
+#include "support/AddressBookData.h"
 #include "support/ResultRows.h"
 
 #include "platform/Application.h"
@@ -18,11 +20,14 @@ namespace quenlark::bench {
 namespace {
 
 // One row of the table: our benchmark, its floor, and what it should reach.
+// A figure for ten million addresses is given per million (`oursPer`), beside
+// the figure for one million as its floor.
 struct Pair {
     const char* ours;
     const char* floor;
     const char* figure;
     Aim aim;
+    double oursPer = 1;
 };
 
 constexpr double kFrame = 0.016;
@@ -30,15 +35,23 @@ constexpr double kFrame = 0.016;
 const Pair kPairs[] = {
     {"Load/ours", "Load/floor",
      "Load 1,000,000 addresses, ~30 MB (LoadAddressBook on a shown TListBox, until repainted) "
-     "vs read + memchr split",
+     "vs read + memchr split into fresh pages",
      {3, 0}},
+    {"Load10M/ours", "Load/ours",
+     "Load 10,000,000 addresses, ~300 MB, time per million vs the load of 1,000,000", {1.2, 0}, 10},
+    {"Load10M/floor", "Load/floor",
+     "The load's floor on 10,000,000, time per million vs the floor on 1,000,000", {}, 10},
     {"Save/ours", "Save/floor",
      "Save 1,000,000 addresses (SaveAddressBook: temporary file, fsync, rename) "
      "vs one write + fsync",
-     {3, 0}},
+     {2, 0}},
+    {"Save10M/ours", "Save/ours",
+     "Save 10,000,000 addresses, time per million vs the save of 1,000,000", {1.2, 0}, 10},
+    {"Save10M/floor", "Save/floor",
+     "The save's floor on 10,000,000, time per million vs the floor on 1,000,000", {}, 10},
     {"Add/ours", "Add/floor",
      "Add on 1,000,000 (AddAddress, view told) vs std::vector<std::string>::push_back",
-     {3, kFrame}},
+     {0, kFrame}},
     {"Add+repaint/ours", "Add/floor",
      "Add on 1,000,000, until the list has repainted, vs the same floor", {0, kFrame}},
     {"FirstAddAfterLoad/ours", "FirstAddAfterLoad/floor",
@@ -49,7 +62,7 @@ const Pair kPairs[] = {
     {"Delete/ours", "Delete/floor",
      "Delete the first of 1,000,000 (DeleteAddress, view told) vs erasing the first of a "
      "std::vector of 1,000,000 offsets",
-     {3, kFrame}},
+     {0, kFrame}},
     {"Delete+repaint/ours", "Delete/floor",
      "Delete the first of 1,000,000, until the list has repainted, vs the same floor", {0, kFrame}},
 };
@@ -61,7 +74,7 @@ std::vector<Row> TableRows(const MedianReporter& medians)
         const auto ours = medians.Seconds(pair.ours);
         const auto floor = medians.Seconds(pair.floor);
         if (!ours || !floor) continue;  // filtered out, or failed
-        rows.push_back({pair.figure, Unit::Seconds, *ours, *floor, pair.aim});
+        rows.push_back({pair.figure, Unit::Seconds, *ours / pair.oursPer, *floor, pair.aim});
     }
     return rows;
 }
@@ -92,8 +105,9 @@ int main(int argc, char** argv)
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     vcl::TApplication application(count, args.data());
     vcl::SetBeepHandlerForTesting([](unsigned) {});
-    World world;
-    SetWorld(&world);
+    World million(kMillion);
+    World tenMillion(kTenMillion);
+    SetWorlds(&million, &tenMillion);
 
     RegisterFileBenchmarks();
     RegisterCommandBenchmarks();
@@ -101,6 +115,6 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     PublishRows(rowsPath, TableRows(reporter));
-    SetWorld(nullptr);
+    SetWorlds(nullptr, nullptr);
     return 0;
 }

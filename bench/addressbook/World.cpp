@@ -7,29 +7,37 @@
 namespace quenlark::bench {
 
 namespace {
-World* current = nullptr;
+World* million = nullptr;
+World* tenMillion = nullptr;
 constexpr int kRepetitions = 9;
 }  // namespace
 
-World::World() : bookPath(folder / "book.txt"), text(MakeAddressBookText(kMillion))
+World::World(size_t count)
+    : count(count), bookPath(folder / "book.txt"), text(MakeAddressBookText(count))
 {
     WriteWholeFile(bookPath, text);
 }
 
 void World::EnsureLoaded()
 {
-    if (panel.addresses->Items().Count() == static_cast<int>(kMillion)) return;
+    if (panel.addresses->Items().Count() == static_cast<int>(count)) return;
     panel.addresses->Items().Clear();
     LoadAddressBook(bookPath, *panel.addresses, *panel.log);
     Settle();
 }
 
-World& TheWorld() { return *current; }
-void SetWorld(World* world) { current = world; }
+World& TheWorld() { return *million; }
+World& TheLargeWorld() { return *tenMillion; }
 
-void Register(const char* name, void (*function)(benchmark::State&), int iterations)
+void SetWorlds(World* oneMillion, World* tenMillions)
 {
-    benchmark::RegisterBenchmark(name, function)
+    million = oneMillion;
+    tenMillion = tenMillions;
+}
+
+void Register(const char* name, std::function<void(benchmark::State&)> function, int iterations)
+{
+    benchmark::RegisterBenchmark(name, std::move(function))
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(iterations)

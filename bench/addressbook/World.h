@@ -1,6 +1,6 @@
 #pragma once
-// What the address book benchmarks share: the book on disk and in memory,
-// the real controls holding the loaded list, and the way each benchmark is
+// What the address book benchmarks share: the books on disk and in memory,
+// the real controls holding a loaded list, and the way each benchmark is
 // timed and registered.
 #include "support/BenchPanel.h"
 #include "support/TempFolder.h"
@@ -8,24 +8,30 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace quenlark::bench {
 
+// One book of `count` addresses and the controls it is loaded into.
 struct World {
-    World();
+    explicit World(size_t count);
     // The list as the program has it right after start: the whole book loaded.
     void EnsureLoaded();
 
+    size_t count;
     TempFolder folder;
     std::string bookPath;
     std::string text;  // the book's bytes
     BenchPanel panel;
 };
 
-// The one world of the running benchmark program.
+// The worlds of the running benchmark program: a book of a million
+// addresses, on which every figure is taken, and one of ten million, for how
+// the load and the save grow.
 World& TheWorld();
-void SetWorld(World* world);
+World& TheLargeWorld();
+void SetWorlds(World* million, World* tenMillion);
 
 // Times one call of `step` and reports it as the iteration's time, so that
 // the set-up and clean-up around it stay out of the figure.
@@ -40,7 +46,7 @@ void TimeOne(benchmark::State& state, Step&& step)
 
 // Every benchmark: a fixed number of iterations, repeated, manually timed;
 // the medians of the repetitions make the table.
-void Register(const char* name, void (*function)(benchmark::State&), int iterations);
+void Register(const char* name, std::function<void(benchmark::State&)> function, int iterations);
 
 void RegisterFileBenchmarks();
 void RegisterCommandBenchmarks();

@@ -1,8 +1,14 @@
-// The floor for start-up: a bare Qt program that shows the same skin picture
-// in a window of the same size, and nothing else.
+// The floors for start-up: a bare Qt program that shows the same skin picture
+// in a window of the same size, and nothing else; built a second time with
+// QUENLARK_BARE_WITH_TEXT, the same window also draws one line of text in the
+// program's own font (registered the same way), so that it pays what any
+// window with text pays: the font configuration, the font database and one
+// font.
 #include "FirstPaintProbe.h"
 
 #include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -18,7 +24,17 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, skin_); }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(0, 0, skin_);
+#ifdef QUENLARK_BARE_WITH_TEXT
+        QFont font(QStringLiteral("Tahoma"));
+        font.setPixelSize(9);
+        painter.setFont(font);
+        painter.drawText(176, 340, QStringLiteral("Label1"));
+#endif
+    }
 
 private:
     QImage skin_;
@@ -29,6 +45,9 @@ private:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+#ifdef QUENLARK_BARE_WITH_TEXT
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+#endif
     SkinWindow window;
     quenlark::bench::ReportFirstPaintThenExit(window);
     window.show();

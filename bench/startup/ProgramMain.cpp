@@ -2,12 +2,14 @@
 // its first complete paint. Nothing else differs.
 #include "FirstPaintProbe.h"
 
+#include "addressbook/AddressBookFile.h"
 #include "app/Form1.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 
 int main(int argc, char** argv)
 {
+    quenlark::ReadAddressBookAhead();
     vcl::TApplication application(argc, argv);
     quenlark::TForm1* form = nullptr;
     application.CreateForm(form);

@@ -1,10 +1,12 @@
 // Start-up and idle memory: the program with a book of a million addresses,
-// the same with a book of three, and a bare Qt window showing the same skin,
-// each started many times in alternation on the X server named by DISPLAY.
-// Each run is timed from just before the spawn to the first complete paint
-// the program reports (see FirstPaintProbe.h); the medians go in the table.
+// the same with a book of three, a bare Qt window showing the same skin and,
+// for reference, the same window drawing one line of text, each started many
+// times in alternation on the X server named by DISPLAY. Each run is timed
+// from just before the spawn to the first complete paint the program reports
+// (see FirstPaintProbe.h); the medians go in the table.
 //
-//   bench_startup_runner --program=PATH --bare=PATH [--runs=N] [--rows=FILE]
+//   bench_startup_runner --program=PATH --bare=PATH [--bare-text=PATH] [--runs=N]
+//                        [--rows=FILE]
 #include "support/AddressBookData.h"
 #include "support/ResultRows.h"
 #include "support/TempFolder.h"
@@ -36,6 +38,7 @@ constexpr int kTimeoutMilliseconds = 60'000;
 struct Options {
     std::string program;
     std::string bare;
+    std::string bareText;
     int runs = 20;
 };
 
@@ -46,13 +49,15 @@ Options ParseOptions(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg.rfind("--program=", 0) == 0) options.program = arg.substr(10);
         else if (arg.rfind("--bare=", 0) == 0) options.bare = arg.substr(7);
+        else if (arg.rfind("--bare-text=", 0) == 0) options.bareText = arg.substr(12);
         else if (arg.rfind("--runs=", 0) == 0)
             options.runs = std::max(1, std::atoi(arg.c_str() + 7));
         else throw std::runtime_error("unknown argument " + arg);
     }
     if (options.program.empty() || options.bare.empty())
         throw std::runtime_error(
-            "usage: bench_startup_runner --program=PATH --bare=PATH [--runs=N] [--rows=FILE]");
+            "usage: bench_startup_runner --program=PATH --bare=PATH [--bare-text=PATH] [--runs=N] "
+            "[--rows=FILE]");
     return options;
 }
 
@@ -180,10 +185,10 @@ std::string PlaceProgram(const TempFolder& work, const std::string& folderName,
     return executable;
 }
 
-// The floor, copied beside the others so that all start from the same kind of place.
-std::string PlaceBare(const TempFolder& work, const std::string& bare)
+// A floor, copied beside the others so that all start from the same kind of place.
+std::string PlaceBare(const TempFolder& work, const std::string& folderName, const std::string& bare)
 {
-    const std::string folder = work / "bare";
+    const std::string folder = work / folderName;
     std::filesystem::create_directory(folder);
     const std::string executable = folder + "/bare-skin";
     std::filesystem::copy_file(bare, executable);
@@ -201,9 +206,10 @@ void PrintSpread(const Subject& subject)
                 seconds.back(), MedianResident(subject) / (1024.0 * 1024.0));
 }
 
-std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subject& bare)
+std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subject& bare,
+                           const Subject* bareText)
 {
-    return {
+    std::vector<Row> rows{
         {"Start-up, exec to first complete paint, 1,000,000-address book vs 3-address book",
          Unit::Seconds, MedianSeconds(big), MedianSeconds(small), {1.3, 0}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs a bare Qt window "
@@ -217,6 +223,15 @@ std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subje
          "window",
          Unit::Bytes, MedianResident(big), MedianResident(bare), {}},
     };
+    if (bareText != nullptr) {
+        rows.push_back({"Start-up, exec to first complete paint, 3-address book vs the bare Qt window "
+                        "with one line of text in Tahoma",
+                        Unit::Seconds, MedianSeconds(small), MedianSeconds(*bareText), {}});
+        rows.push_back({"Resident memory at idle, 3-address book vs the bare Qt window with one line "
+                        "of text",
+                        Unit::Bytes, MedianResident(small), MedianResident(*bareText), {}});
+    }
+    return rows;
 }
 
 }  // namespace
@@ -236,8 +251,13 @@ int main(int argc, char** argv)
                     PlaceProgram(work, "million", options.program, kMillion), {}};
         Subject small{"program, 3-address book",
                       PlaceProgram(work, "three", options.program, 3), {}};
-        Subject bare{"bare Qt window with the skin", PlaceBare(work, options.bare), {}};
+        Subject bare{"bare Qt window with the skin", PlaceBare(work, "bare", options.bare), {}};
         std::vector<Subject*> subjects{&big, &small, &bare};
+        Subject bareText{"bare Qt window, skin and text", {}, {}};
+        if (!options.bareText.empty()) {
+            bareText.executable = PlaceBare(work, "bare-text", options.bareText);
+            subjects.push_back(&bareText);
+        }
         const std::string errorLog = work / "stderr.txt";
 
         for (Subject* subject : subjects) RunOnce(*subject, errorLog);  // warm the caches
@@ -249,7 +269,8 @@ int main(int argc, char** argv)
             }
         }
         for (Subject* subject : subjects) PrintSpread(*subject);
-        PublishRows(rowsPath, TableRows(big, small, bare));
+        PublishRows(rowsPath, TableRows(big, small, bare,
+                                        options.bareText.empty() ? nullptr : &bareText));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup_runner: %s\n", error.what());
         return 1;

@@ -8,6 +8,7 @@
 namespace quenlark::bench {
 
 constexpr size_t kMillion = 1'000'000;
+constexpr size_t kTenMillion = 10'000'000;
 
 // The file's bytes for `count` addresses.
 std::string MakeAddressBookText(size_t count);

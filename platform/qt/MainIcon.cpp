@@ -1,21 +1,23 @@
 #include "MainIcon.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace vcl::qt {
 
 QIcon LoadMainIcon()
 {
-    // Each image is named after its size ("quenlark-48.png"); naming the size
-    // lets the icon decode an image only when that size is asked for.
-    static const QRegularExpression sizeInName(QStringLiteral("(\\d+)\\.png$"));
+    // The window system takes every size the icon has as soon as the window
+    // exists, so each image is decoded here, once. The images are PNG: naming
+    // the format keeps Qt from loading every image plugin to ask it.
     QIcon icon;
     const QDir folder(QStringLiteral(":/MAINICON"));
     for (const QString& name : folder.entryList(QDir::Files)) {
-        const QRegularExpressionMatch match = sizeInName.match(name);
-        const int side = match.hasMatch() ? match.captured(1).toInt() : 0;
-        icon.addFile(folder.filePath(name), side > 0 ? QSize(side, side) : QSize());
+        QImageReader reader(folder.filePath(name), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage image = reader.read();
+        if (!image.isNull()) icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }

@@ -8,32 +8,16 @@
 // the list, whose next save (with memory to spare) writes it whole.
 #include "FaultSupport.h"
 
+#include "platform/LineFile.h"
+#include "tests/support/AddressSpace.h"
+
 #include <cstdio>
 #include <new>
 #include <sys/resource.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUENLARK_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUENLARK_UNDER_ASAN 1
-#endif
-#endif
-
 namespace {
 
 using namespace quenlark::testing;
-
-// The bytes of address space this process has mapped now.
-size_t MappedBytes()
-{
-    size_t pages = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
-        std::fclose(statm);
-    }
-    return pages * static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-}
 
 // Runs `step` in a child whose address space may grow by `room` bytes at
 // most, and gives back what it said ("(the child died)" when it did).
@@ -73,14 +57,18 @@ protected:
     const std::string book = folder / bookName;
     Panel panel;
     static constexpr size_t kRoom = 16u << 20;
+
+    std::string LoadWithLittleMemory(bool readAhead);
 };
 
-TEST_F(OutOfMemory, LoadKeepsTheBookAndLeavesTheListEmpty)
+// What stays after a load of a book larger than the memory left; `readAhead`
+// first starts the read on a helper thread, as the program does while its
+// window is built.
+std::string OutOfMemory::LoadWithLittleMemory(bool readAhead)
 {
-    const std::string text = NumberedAddresses(3'000'000, "a", "example.org");  // ~60 MB
-    WriteFile(book, text);
-    const std::string said = WithLittleMemory(kRoom, [&] {
+    return WithLittleMemory(kRoom, [&] {
         try {
+            if (readAhead) vcl::ReadLinesAhead(book);
             LoadAddressBook(book, *panel.addresses, *panel.log);
             return std::string("loaded");
         } catch (const std::bad_alloc&) {
@@ -89,7 +77,21 @@ TEST_F(OutOfMemory, LoadKeepsTheBookAndLeavesTheListEmpty)
                    std::to_string(panel.addresses->ItemIndex());
         }
     });
-    EXPECT_EQ(said, "out of memory; 0 addresses, 0 log lines, selection -1");
+}
+
+TEST_F(OutOfMemory, LoadKeepsTheBookAndLeavesTheListEmpty)
+{
+    const std::string text = NumberedAddresses(3'000'000, "a", "example.org");  // ~60 MB
+    WriteFile(book, text);
+    EXPECT_EQ(LoadWithLittleMemory(false), "out of memory; 0 addresses, 0 log lines, selection -1");
+    EXPECT_TRUE(ReadWhole(book) == text);
+}
+
+TEST_F(OutOfMemory, LoadReadAheadKeepsTheBookAndLeavesTheListEmpty)
+{
+    const std::string text = NumberedAddresses(3'000'000, "a", "example.org");
+    WriteFile(book, text);
+    EXPECT_EQ(LoadWithLittleMemory(true), "out of memory; 0 addresses, 0 log lines, selection -1");
     EXPECT_TRUE(ReadWhole(book) == text);
 }
 

@@ -3,6 +3,7 @@
 // file intact.
 #include "platform/Exceptions.h"
 #include "platform/FileStreams.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/Privileges.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TempFolder.h"
@@ -18,25 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace quenlark::testing;
-
-// Another process's hold on a file, as its own open file description.
-class HeldFile {
-public:
-    HeldFile(const std::string& path, short lockType)
-        : fd_(::open(path.c_str(), lockType == F_WRLCK ? O_RDWR : O_RDONLY))
-    {
-        struct flock lock {};
-        lock.l_type = lockType;
-        lock.l_whence = SEEK_SET;
-        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
-    }
-    ~HeldFile() { if (fd_ >= 0) ::close(fd_); }
-    bool Locked() const { return locked_; }
-
-private:
-    int fd_;
-    bool locked_ = false;
-};
 
 size_t FilesIn(const fs::path& folder)
 {

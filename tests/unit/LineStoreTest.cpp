@@ -73,7 +73,7 @@ TEST(LineStore, EraseKeepsTheOthersInOrder)
     EXPECT_EQ(store.At(0), "a");
     EXPECT_EQ(store.At(1), "c");
     store.Append("d");
-    EXPECT_EQ(store.JoinWithCrLf(), "a\r\nc\r\nd\r\n");
+    EXPECT_EQ(store.JoinWithCrLf().View(), "a\r\nc\r\nd\r\n");
 }
 
 TEST(LineStore, CompactionAfterManyErasesKeepsEveryLiveLine)
@@ -88,12 +88,38 @@ TEST(LineStore, CompactionAfterManyErasesKeepsEveryLiveLine)
     EXPECT_EQ(store.FirstContaining("x4500"), 500);
 }
 
+// A span holds lengths below 16 MB; a longer line keeps its length beside
+// the spans, which must follow it through a load, an append, a search and
+// the compaction that moves it.
+TEST(LineStore, LinesOf16MegabytesOrMoreKeepTheirLength)
+{
+    const std::string longLine(size_t(16) << 20, 'x');
+    const std::string longer = longLine + "yz";
+    vcl::LineStore store;
+    store.AssignText("a\r\n" + longLine + "\r\nb\r\n");
+    store.Append(longer);
+    ASSERT_EQ(store.Count(), 4u);
+    EXPECT_TRUE(store.At(1) == longLine);
+    EXPECT_TRUE(store.At(3) == longer);
+    EXPECT_EQ(store.FirstContaining("xyz"), 3);
+
+    const size_t overheadBefore = store.OverheadBytes();
+    store.Erase(0);
+    store.Erase(0);  // now most of the arena is garbage: the rest moves
+    ASSERT_EQ(store.Count(), 2u);
+    EXPECT_EQ(store.At(0), "b");
+    EXPECT_TRUE(store.At(1) == longer);
+    EXPECT_EQ(store.FirstContaining("xyz"), 1);
+    EXPECT_TRUE(store.JoinWithCrLf().View() == "b\r\n" + longer + "\r\n");
+    EXPECT_LT(store.OverheadBytes(), overheadBefore) << "the erased line's bytes stayed";
+}
+
 TEST(LineStore, TruncateKeepsTheFirstLines)
 {
     vcl::LineStore store;
     store.AssignText("a\r\nb\r\nc\r\n");
     store.Truncate(2);
-    EXPECT_EQ(store.JoinWithCrLf(), "a\r\nb\r\n");
+    EXPECT_EQ(store.JoinWithCrLf().View(), "a\r\nb\r\n");
     store.Append("z");
     EXPECT_EQ(store.FirstContaining("z"), 2);
 }

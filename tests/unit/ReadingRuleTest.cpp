@@ -32,6 +32,22 @@ TEST_P(ReadingRule, GivesTheLinesTheRuleSays)
     EXPECT_EQ(Read(GetParam().bytes), GetParam().lines);
 }
 
+// The text is searched for breaks in blocks of 64 bytes: every case must give
+// the same lines wherever its bytes fall in a block, so it is read again
+// behind every length of plain bytes up to two blocks and a half. Those bytes
+// join its first line (or make one, where it gave none).
+TEST_P(ReadingRule, GivesTheSameLinesAtEveryPlaceInABlock)
+{
+    for (size_t padding = 1; padding <= 160; ++padding) {
+        std::string pad(padding, 'x');
+        for (size_t i = 0; i < padding; i += 7) pad[i] = '\t';  // a control byte that ends no line
+        Lines expected = GetParam().lines;
+        if (expected.empty()) expected.emplace_back();
+        expected.front() = pad + expected.front();
+        ASSERT_EQ(Read(pad + GetParam().bytes), expected) << "behind " << padding << " bytes";
+    }
+}
+
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +86,7 @@ TEST_P(WritingRule, EndsEveryLineWithCrLf)
 {
     vcl::LineStore store;
     for (const std::string& line : GetParam().lines) store.Append(line);
-    EXPECT_EQ(store.JoinWithCrLf(), GetParam().bytes);
+    EXPECT_EQ(store.JoinWithCrLf().View(), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,7 +105,7 @@ TEST(ReadingRule, WrittenFormReadsBackToTheSameLines)
     vcl::LineStore store;
     store.AssignText(mixed);
     const Lines first = Read(mixed);
-    EXPECT_EQ(Read(store.JoinWithCrLf()), first);
+    EXPECT_EQ(Read(std::string(store.JoinWithCrLf().View())), first);
 }
 
 TEST(ReadingRule, AMillionLinesAreAllKept)
@@ -101,7 +117,7 @@ TEST(ReadingRule, AMillionLinesAreAllKept)
     ASSERT_EQ(store.Count(), 1'000'000u);
     EXPECT_EQ(store.At(0), "user0@example.org");
     EXPECT_EQ(store.At(999'999), "user999999@example.org");
-    EXPECT_EQ(store.JoinWithCrLf(), bytes);
+    EXPECT_EQ(store.JoinWithCrLf().View(), bytes);
 }
 
 }  // namespace

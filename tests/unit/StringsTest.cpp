@@ -1,6 +1,7 @@
 // The item list: indexes, the refusal of an item, and the file load and save
 // through real files.
 #include "platform/Exceptions.h"
+#include "platform/LineFile.h"
 #include "platform/Strings.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TempFolder.h"
@@ -75,6 +76,25 @@ TEST(Strings, TheViewIsToldOnceForAWholeLoad)
     items.Add("c");
     items.Delete(0);
     EXPECT_EQ(listener.events, "reset;add2;del0;");
+}
+
+// The program reads its book ahead on a helper thread while it builds its
+// window; the load of that file takes those lines, and the view is still
+// told once.
+TEST(Strings, ALoadTakesTheLinesReadAheadAndTellsTheViewOnce)
+{
+    TempFolder folder;
+    const std::string book = folder / "book.txt";
+    WriteFile(book, "a\r\nb\r\n");
+    vcl::ReadLinesAhead(book);
+    vcl::TStrings items;
+    RecordingListener listener;
+    items.SetListener(&listener);
+    items.LoadFromFile(book);
+    EXPECT_EQ(listener.events, "reset;");
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.Get(1), "b");
+    EXPECT_FALSE(vcl::TakeLinesReadAhead(book).has_value()) << "the load took them";
 }
 
 TEST(Strings, SaveThenLoadGivesTheSameItems)
