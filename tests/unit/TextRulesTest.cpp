@@ -101,4 +101,4 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"/opt/\xD0\xBF\xD0\xBE\xD1\x87\xD1\x82\xD0\xB0/q.txt", "/opt/\xEF\xEE\xF7\xF2\xE0/q.txt"},
         TextCase{"/opt/Caf\xC3\xA9/q.txt", "/opt/Caf?/q.txt"},
         TextCase{"/opt/Caf\xE9/q.txt", "/opt/Caf?/q.txt"},
-        TextCase{"/opt/\xE9\xE8/q.txt", "/opt/??/q.txt"}));
+        TextCase{"/opt/\xE9\xE8/q.txt", "/opt/?\?/q.txt"}));  // "?\?" is two question marks, not a trigraph

@@ -77,7 +77,9 @@ TEST_P(Controls, SayWhatTheyAreAndDo)
     EXPECT_EQ(ActionsOf(iface), c.actions);
     EXPECT_EQ(!iface->state().offscreen && !iface->state().invisible, c.seen);
     // The picture buttons, like every windowless control, never take the focus.
-    if (c.role != QAccessible::List) EXPECT_FALSE(iface->state().focusable);
+    if (c.role != QAccessible::List) {
+        EXPECT_FALSE(iface->state().focusable);
+    }
 }
 
 const QStringList kPress{QAccessibleActionInterface::pressAction()};
