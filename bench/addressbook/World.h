@@ -3,7 +3,7 @@
 // the real controls holding a loaded list, and the way each benchmark is
 // timed and registered.
 #include "support/BenchPanel.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,8 @@
 #include <string>
 
 namespace quenlark::bench {
+
+using quenlark::testing::TempFolder;
 
 // One book of `count` addresses and the controls it is loaded into.
 struct World {

@@ -7,7 +7,7 @@
 #include "support/AddressBookData.h"
 #include "support/Memory.h"
 #include "support/ResultRows.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include "addressbook/AddressBookFile.h"
 #include "platform/Application.h"
@@ -20,6 +20,7 @@
 namespace {
 
 using namespace quenlark::bench;
+using quenlark::testing::TempFolder;
 
 struct PerAddress {
     double resident;  // resident set growth, after the view has painted

@@ -9,7 +9,7 @@
 //                        [--rows=FILE]
 #include "support/AddressBookData.h"
 #include "support/ResultRows.h"
-#include "support/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +32,8 @@ extern char** environ;
 
 namespace quenlark::bench {
 namespace {
+
+using quenlark::testing::TempFolder;
 
 constexpr int kTimeoutMilliseconds = 60'000;
 

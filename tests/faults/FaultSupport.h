@@ -7,6 +7,7 @@
 #include "platform/Exceptions.h"
 #include "tests/support/Panel.h"
 #include "tests/support/Privileges.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

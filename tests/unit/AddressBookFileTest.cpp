@@ -2,6 +2,7 @@
 #include "addressbook/AddressBookFile.h"
 #include "platform/Application.h"
 #include "tests/support/Panel.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

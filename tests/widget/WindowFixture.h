@@ -5,6 +5,7 @@
 #include "app/Form1.h"
 #include "platform/Application.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh temporary folder that is the working directory for the length of
 // one test: face files are named relative to the working directory.
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <string>
