@@ -3,6 +3,7 @@
 // the real controls holding a loaded list, and the way each benchmark is
 // timed and registered.
 #include "support/BenchPanel.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +14,9 @@
 
 namespace quenlark::bench {
 
+using quenlark::testing::ReadFile;
 using quenlark::testing::TempFolder;
+using quenlark::testing::WriteFile;
 
 // One book of `count` addresses and the controls it is loaded into.
 struct World {

@@ -7,6 +7,7 @@
 #include "support/AddressBookData.h"
 #include "support/Memory.h"
 #include "support/ResultRows.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include "addressbook/AddressBookFile.h"
@@ -21,6 +22,7 @@ namespace {
 
 using namespace quenlark::bench;
 using quenlark::testing::TempFolder;
+using quenlark::testing::WriteFile;
 
 struct PerAddress {
     double resident;  // resident set growth, after the view has painted
@@ -34,7 +36,7 @@ PerAddress Measure(const TempFolder& folder, size_t count)
     {
         const std::string text = MakeAddressBookText(count);
         addressBytes = AddressBytesOf(text, count);
-        WriteWholeFile(bookPath, text);
+        WriteFile(bookPath, text);
     }
     ::malloc_trim(0);  // the generator's buffer must not be counted as ours
 

@@ -3,6 +3,7 @@
 
 #include "JpegPicture.h"
 #include "ResourcePaths.h"
+#include "tests/support/Files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -11,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <ostream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -33,8 +32,7 @@ QByteArray resourceBytes(const char* path)
 
 QByteArray fileBytes(const std::string& relative)
 {
-    std::ifstream in(assetsDir() / relative, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = quenlark::testing::ReadFile((assetsDir() / relative).string());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

@@ -105,13 +105,13 @@ TEST_P(OtherWriters, TheCloseSavesTheListAndKeepsABookItDidNotRead)
     if (row.whileOpen) row.whileOpen(book);
 
     EXPECT_EQ(MessageOf([&] { SaveAddressBook(book, *window.addresses); }), "(no error)");
-    EXPECT_EQ(ReadWhole(book), WindowsList());
+    EXPECT_EQ(ReadFile(book), WindowsList());
     const std::vector<std::string> kept = KeptBooks(folder.Path(), bookName);
     EXPECT_EQ(LeftBeside(folder.Path(), bookName), kept) << "a temporary was left beside the book";
     if (row.kept) {
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_TRUE(std::regex_match(kept[0], std::regex(R"(quenlark\.kept-\d{8}-\d{6}\.txt)"))) << kept[0];
-        EXPECT_EQ(ReadWhole(folder / kept[0]), *row.kept);
+        EXPECT_EQ(ReadFile(folder / kept[0]), *row.kept);
         EXPECT_EQ(warnings.All(), std::vector<std::string>{quenlark::KeptBookWarning(book, folder / kept[0])});
     } else {
         EXPECT_EQ(kept, std::vector<std::string>{});
@@ -121,7 +121,7 @@ TEST_P(OtherWriters, TheCloseSavesTheListAndKeepsABookItDidNotRead)
     warnings.Clear();
     window.addresses->Items().Add("again@window.example");
     EXPECT_EQ(MessageOf([&] { SaveAddressBook(book, *window.addresses); }), "(no error)");
-    EXPECT_EQ(ReadWhole(book), WindowsList());
+    EXPECT_EQ(ReadFile(book), WindowsList());
     EXPECT_EQ(KeptBooks(folder.Path(), bookName), kept) << "the second close kept its own book";
     EXPECT_EQ(warnings.All(), std::vector<std::string>{});
 }
@@ -181,14 +181,14 @@ TEST(OtherWriter, AFailedCloseKeepsNothingAndTheNextKeepsTheBookOnce)
 
     EXPECT_EQ(failed, CreateFailure(book, "Operation not permitted"));
     EXPECT_EQ(besideAfterFailure, std::vector<std::string>{});
-    EXPECT_EQ(ReadWhole(book), "dan@example.org\r\n");
+    EXPECT_EQ(ReadFile(book), "dan@example.org\r\n");
     EXPECT_EQ(warnings.All(), std::vector<std::string>{});
 
     EXPECT_EQ(MessageOf([&] { SaveAddressBook(book, *window.addresses); }), "(no error)");
-    EXPECT_EQ(ReadWhole(book), "ann@example.org\r\nadded@window.example\r\n");
+    EXPECT_EQ(ReadFile(book), "ann@example.org\r\nadded@window.example\r\n");
     const auto kept = KeptBooks(folder.Path(), "quenlark.txt");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(ReadWhole(folder / kept[0]), "dan@example.org\r\n");
+    EXPECT_EQ(ReadFile(folder / kept[0]), "dan@example.org\r\n");
     EXPECT_EQ(warnings.All().size(), 1u);
 }
 

@@ -84,7 +84,7 @@ TEST_F(OutOfMemory, LoadKeepsTheBookAndLeavesTheListEmpty)
     const std::string text = NumberedAddresses(3'000'000, "a", "example.org");  // ~60 MB
     WriteFile(book, text);
     EXPECT_EQ(LoadWithLittleMemory(false), "out of memory; 0 addresses, 0 log lines, selection -1");
-    EXPECT_TRUE(ReadWhole(book) == text);
+    EXPECT_TRUE(ReadFile(book) == text);
 }
 
 TEST_F(OutOfMemory, LoadReadAheadKeepsTheBookAndLeavesTheListEmpty)
@@ -92,7 +92,7 @@ TEST_F(OutOfMemory, LoadReadAheadKeepsTheBookAndLeavesTheListEmpty)
     const std::string text = NumberedAddresses(3'000'000, "a", "example.org");
     WriteFile(book, text);
     EXPECT_EQ(LoadWithLittleMemory(true), "out of memory; 0 addresses, 0 log lines, selection -1");
-    EXPECT_TRUE(ReadWhole(book) == text);
+    EXPECT_TRUE(ReadFile(book) == text);
 }
 
 TEST_F(OutOfMemory, SaveKeepsTheOldBookAndTheList)
@@ -110,11 +110,11 @@ TEST_F(OutOfMemory, SaveKeepsTheOldBookAndTheList)
         }
     });
     EXPECT_EQ(said, "out of memory; 2000000 addresses");
-    EXPECT_EQ(ReadWhole(book), oldText);
+    EXPECT_EQ(ReadFile(book), oldText);
     EXPECT_TRUE(LeftBeside(folder.Path(), bookName).empty());
 
     SaveAddressBook(book, *panel.addresses);  // the same close, with memory to spare
-    EXPECT_TRUE(ReadWhole(book) == newText);
+    EXPECT_TRUE(ReadFile(book) == newText);
 }
 
 }  // namespace
