@@ -23,7 +23,7 @@ namespace {
 // program's does: an empty list and memory the process has not used yet.
 void LoadOurs(benchmark::State& state, World& world)
 {
-    BenchPanel& panel = world.panel;
+    Panel& panel = world.panel;
     for (auto _ : state) {
         panel.addresses->Items().Clear();
         panel.log->Items().Clear();
