@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "sending/SendCommand.h"
 #include "tests/support/Panel.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,33 +15,6 @@ namespace {
 
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
-
-// Answers the question at once, after running `whileOpen`.
-class ScriptedDialogs : public vcl::TMessageDialogs {
-public:
-    explicit ScriptedDialogs(int answer) : answer_(answer) {}
-    int MessageDlg(const std::string& message, vcl::TMsgDlgType type, vcl::TMsgDlgButtons buttons,
-                   int helpContext) override
-    {
-        ++shown;
-        this->message = message;
-        this->type = type;
-        this->buttons = buttons;
-        this->helpContext = helpContext;
-        if (whileOpen) whileOpen();
-        return answer_;
-    }
-
-    int shown = 0;
-    std::string message;
-    vcl::TMsgDlgType type{};
-    vcl::TMsgDlgButtons buttons = 0;
-    int helpContext = -1;
-    std::function<void()> whileOpen;
-
-private:
-    int answer_;
-};
 
 void Send(Panel& panel, vcl::TMessageDialogs& dialogs)
 {
