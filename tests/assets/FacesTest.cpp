@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace quenlark::testing;
+
 struct Face {
     const char* stem;
     int width, height;

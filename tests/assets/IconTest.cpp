@@ -1,6 +1,6 @@
 // The program icon: eight square sizes with a real alpha channel.
 
-#include "JpegPicture.h"
+#include "AssetsFolder.h"
 
 #include <QImage>
 #include <QString>
@@ -10,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using namespace quenlark::testing;
 
 class IconTest : public testing::TestWithParam<int> {
 protected:

@@ -1,7 +1,7 @@
 // The pictures reach the program as Qt resources of the quenlark_assets
 // library, under the names the window code opens them by.
 
-#include "JpegPicture.h"
+#include "AssetsFolder.h"
 #include "ResourcePaths.h"
 #include "tests/support/Files.h"
 
@@ -16,6 +16,8 @@
 #include <string>
 
 namespace {
+
+using namespace quenlark::testing;
 
 struct Resource {
     const char* path;
@@ -32,7 +34,7 @@ QByteArray resourceBytes(const char* path)
 
 QByteArray fileBytes(const std::string& relative)
 {
-    const std::string bytes = quenlark::testing::ReadFile((assetsDir() / relative).string());
+    const std::string bytes = ReadFile((assetsDir() / relative).string());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 

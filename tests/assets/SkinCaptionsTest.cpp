@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace quenlark::testing;
+
 struct Box {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     bool empty() const { return left > right; }

@@ -1,5 +1,6 @@
 #pragma once
-#include "JpegPicture.h"
+#include "AssetsFolder.h"
+#include "tests/support/JpegPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,10 @@
 #include <functional>
 #include <memory>
 
+namespace quenlark::testing {
+
 // The committed skin, decoded once for all the cases that sample it.
-class SkinTest : public testing::Test {
+class SkinTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { skin_ = std::make_unique<JpegPicture>(decodeJpeg(assetsDir() / "skin.jpg")); }
     static void TearDownTestSuite() { skin_.reset(); }
@@ -18,12 +21,12 @@ private:
     static inline std::unique_ptr<JpegPicture> skin_;
 };
 
-inline testing::AssertionResult near(const Rgb& actual, const Rgb& expected, int tolerance)
+inline ::testing::AssertionResult near(const Rgb& actual, const Rgb& expected, int tolerance)
 {
     if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
         std::abs(actual.b - expected.b) <= tolerance)
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "RGB(" << actual.r << ", " << actual.g << ", " << actual.b << ") is not within "
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "RGB(" << actual.r << ", " << actual.g << ", " << actual.b << ") is not within "
                                        << tolerance << " of RGB(" << expected.r << ", " << expected.g << ", "
                                        << expected.b << ")";
 }
@@ -44,3 +47,5 @@ inline bool isInk(const Rgb& c)
 {
     return c.luma() < 70;
 }
+
+}  // namespace quenlark::testing

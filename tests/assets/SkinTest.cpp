@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace quenlark::testing;
+
 const Rgb frameLine{9, 120, 165};
 const Rgb panelInner{235, 255, 158};
 const Rgb panelEdge{249, 255, 221};

@@ -1,12 +1,12 @@
 // Decoding a JPEG picture's pixels at the first draw: colours as encoded,
 // every kind of picture the program ships, and nothing drawn (but no crash
 // and no huge allocation) for damaged or oversized pictures.
-#include "JpegWriter.h"
 #include "WorkingFolder.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Jpeg.h"
 #include "platform/Picture.h"
+#include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 
 namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 using vcl::TJPEGImage;
 

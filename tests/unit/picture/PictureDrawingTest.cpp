@@ -1,11 +1,11 @@
 // A picture control's face drawn at natural size from the top-left corner,
 // clipped to the control, with what lies beneath showing where the face
 // does not reach or cannot be drawn.
-#include "JpegWriter.h"
 
 #include "platform/Jpeg.h"
 #include "platform/Picture.h"
 #include "platform/qt/PictureDrawing.h"
+#include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 const QColor kSkin(0, 0, 255);
 

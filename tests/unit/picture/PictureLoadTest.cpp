@@ -1,11 +1,11 @@
 // Loading a picture file into a picture holder: the format by extension, the
 // file read in full, the header read, and the current graphic replaced only
 // when all of that worked.
-#include "JpegWriter.h"
 #include "WorkingFolder.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
+#include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,8 @@
 
 namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 using vcl::EFOpenError;
 using vcl::EInvalidGraphic;

@@ -1,4 +1,4 @@
-#include "JpegPicture.h"
+#include "tests/support/JpegPicture.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
+
+namespace quenlark::testing {
 
 namespace {
 
@@ -82,3 +84,5 @@ JpegPicture decodeJpeg(const std::filesystem::path& file)
         throw std::runtime_error(file.string() + ": " + error);
     return picture;
 }
+
+}  // namespace quenlark::testing

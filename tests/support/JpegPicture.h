@@ -1,16 +1,14 @@
 #pragma once
 // A JPEG file decoded in full with libjpeg, with the header facts the
 // artwork has to get right.
+#include "tests/support/Rgb.h"
 
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-struct Rgb {
-    int r, g, b;
-    int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
-};
+namespace quenlark::testing {
 
 struct JpegPicture {
     int width = 0;
@@ -27,7 +25,4 @@ struct JpegPicture {
 // read or decoded.
 JpegPicture decodeJpeg(const std::filesystem::path& file);
 
-inline std::filesystem::path assetsDir()
-{
-    return QUENLARK_ASSETS_DIR;
-}
+}  // namespace quenlark::testing
