@@ -10,6 +10,7 @@
 // otherwise nothing is kept and nothing said. A second close of the same
 // window keeps nothing more: its own book is the one on disk then.
 #include "FaultSupport.h"
+#include "tests/support/HeldFile.h"
 
 #include <fcntl.h>
 #include <regex>
@@ -17,25 +18,6 @@
 namespace {
 
 using namespace quenlark::testing;
-
-// Another program's hold on the book: an exclusive lock on its own open
-// file description, as a writer of the same platform takes.
-class HeldForWriting {
-public:
-    explicit HeldForWriting(const std::string& path) : fd_(::open(path.c_str(), O_RDWR))
-    {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
-    }
-    ~HeldForWriting() { if (fd_ >= 0) ::close(fd_); }
-    bool Locked() const { return locked_; }
-
-private:
-    int fd_;
-    bool locked_ = false;
-};
 
 // Writes into the existing file, keeping its inode, as an editor that saves
 // in place does.
@@ -45,13 +27,6 @@ void RewriteInPlace(const std::string& path, const std::string& bytes)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
-}
-
-// Writes a new file and renames it over the book, as most editors save.
-void ReplaceByRename(const std::string& path, const std::string& bytes)
-{
-    WriteFile(path + ".new", bytes);
-    ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
 }
 
 struct OtherWriterCase {
@@ -73,8 +48,8 @@ protected:
     {
         const OtherWriterCase& row = GetParam();
         if (row.atStart) WriteFile(book, *row.atStart);
-        std::optional<HeldForWriting> held;
-        if (row.heldAtStart) held.emplace(book);
+        std::optional<HeldFile> held;
+        if (row.heldAtStart) held.emplace(book, F_WRLCK);
         ASSERT_TRUE(!held || held->Locked());
         loadSaid = MessageOf([&] { LoadAddressBook(book, *window.addresses, *window.log); });
         window.addresses->Items().Add("added@window.example");

@@ -1,6 +1,7 @@
 #include "tests/support/Files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <fstream>
 #include <stdexcept>
@@ -35,6 +36,13 @@ void WriteFile(const std::string& path, std::string_view bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+void ReplaceByRename(const std::string& path, std::string_view bytes)
+{
+    const std::string fresh = path + ".new";
+    WriteFile(fresh, bytes);
+    if (std::rename(fresh.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot rename " + fresh);
 }
 
 }  // namespace quenlark::testing

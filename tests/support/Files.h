@@ -14,4 +14,8 @@ std::string ReadFile(const std::string& path);
 // it cannot, so that a case never runs on a file it did not get.
 void WriteFile(const std::string& path, std::string_view bytes);
 
+// Writes `bytes` to a new file beside `path` and renames it over `path`, as
+// most editors and programs save; throws std::runtime_error when it cannot.
+void ReplaceByRename(const std::string& path, std::string_view bytes);
+
 }  // namespace quenlark::testing

@@ -5,6 +5,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +48,9 @@ std::string JpegError(int messageCode)
 // Holds a write lock on a file the way another program saving it would.
 std::shared_ptr<void> HoldForWriting(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) throw std::runtime_error("cannot lock " + path);
-    return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
+    auto held = std::make_shared<HeldFile>(path, F_WRLCK);
+    if (!held->Locked()) throw std::runtime_error("cannot lock " + path);
+    return held;
 }
 
 struct LoadCase {
