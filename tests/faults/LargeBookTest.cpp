@@ -18,7 +18,7 @@ protected:
     const std::string book = folder / "quenlark.txt";
     Panel panel;
 
-    std::vector<std::string> Log() const { return panel.Lines(*panel.log); }
+    std::vector<std::string> Log() const { return ItemsOf(*panel.log); }
 };
 
 // 100 MB of every byte value but zero, CR and LF, Cyrillic ones included.

@@ -58,7 +58,7 @@ protected:
     std::string WindowsList() const
     {
         std::string text;
-        for (const std::string& line : window.Lines(*window.addresses)) text += line + "\r\n";
+        for (const std::string& line : ItemsOf(*window.addresses)) text += line + "\r\n";
         return text;
     }
 

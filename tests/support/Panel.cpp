@@ -47,13 +47,6 @@ void Panel::Fill(const std::vector<std::string>& lines, int selected)
     addresses->SetItemIndex(selected);
 }
 
-std::vector<std::string> Panel::Lines(const vcl::TListBox& list) const
-{
-    std::vector<std::string> lines;
-    for (int i = 0; i < list.Items().Count(); ++i) lines.push_back(list.Items().Get(i));
-    return lines;
-}
-
 void Settle()
 {
     QCoreApplication::sendPostedEvents();

@@ -6,6 +6,7 @@
 #include "platform/StdCtrls.h"
 
 #include "tests/support/ErrorText.h"
+#include "tests/support/ListItems.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +27,6 @@ struct Panel {
     explicit Panel(Placement placement = Placement::Compact);
 
     void Fill(const std::vector<std::string>& lines, int selected);
-    std::vector<std::string> Lines(const vcl::TListBox& list) const;
 
     vcl::TForm form;
     vcl::TEdit* entry;

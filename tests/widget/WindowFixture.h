@@ -6,6 +6,7 @@
 #include "platform/Application.h"
 #include "tests/support/ModalAnswerer.h"
 #include "tests/support/Files.h"
+#include "tests/support/ListItems.h"
 #include "tests/support/TempFolder.h"
 
 #include <QTest>
@@ -56,13 +57,6 @@ protected:
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
         return *form;
-    }
-
-    std::vector<std::string> ItemsOf(const vcl::TListBox& list) const
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < list.Items().Count(); ++i) lines.push_back(list.Items().Get(i));
-        return lines;
     }
 
     TempFolder folder;
