@@ -48,6 +48,7 @@ TEST_P(IconTest, EnvelopesStandOnATransparentGround)
     EXPECT_GT(partial, GetParam()) << "soft edges and shadows need alpha between the extremes";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSizes, IconTest, testing::Values(16, 24, 32, 48, 64, 72, 96, 128));
+INSTANTIATE_TEST_SUITE_P(AllSizes, IconTest, testing::Values(16, 24, 32, 48, 64, 72, 96, 128),
+                         [](const auto& info) { return "size_" + std::to_string(info.param); });
 
 }  // namespace
