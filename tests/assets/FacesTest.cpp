@@ -12,14 +12,14 @@ namespace {
 
 using namespace quenlark::testing;
 
-struct Face {
+struct FaceCase {
     const char* stem;
     int width, height;
     int skinX, skinY;  // where the button lies on the skin
     bool progressive;
 };
 
-const Face faces[] = {
+const FaceCase faces[] = {
     {"add", 33, 18, 426, 72, false},
     {"find", 33, 18, 426, 216, false},
     {"delete", 33, 18, 426, 240, false},
@@ -54,12 +54,12 @@ double meanLuma(const JpegPicture& face)
     return sum / (face.width * face.height);
 }
 
-void PrintTo(const Face& face, std::ostream* out)
+void PrintTo(const FaceCase& face, std::ostream* out)
 {
     *out << face.stem;
 }
 
-TEST(InitialFacesTest, SmallFacesKeepFullColourResolution)
+TEST(InitialFaces, SmallFacesKeepFullColourResolution)
 {
     // Baseline with every component sampled 1 x 1, so the thin white word
     // keeps clean edges against the red.
@@ -73,12 +73,12 @@ TEST(InitialFacesTest, SmallFacesKeepFullColourResolution)
     }
 }
 
-class InitialFaceTest : public SkinTest, public testing::WithParamInterface<Face> {
+class InitialFace : public Skin, public testing::WithParamInterface<FaceCase> {
 protected:
     JpegPicture face() const { return decodeJpeg(assetsDir() / "initial" / (std::string(GetParam().stem) + ".jpg")); }
 };
 
-TEST_P(InitialFaceTest, HasTheSizeAndEncodingTheWindowExpects)
+TEST_P(InitialFace, HasTheSizeAndEncodingTheWindowExpects)
 {
     const JpegPicture picture = face();
     EXPECT_EQ(picture.width, GetParam().width);
@@ -87,20 +87,20 @@ TEST_P(InitialFaceTest, HasTheSizeAndEncodingTheWindowExpects)
     EXPECT_EQ(picture.progressive, GetParam().progressive);
 }
 
-TEST_P(InitialFaceTest, IsARedButtonWithAWhiteWord)
+TEST_P(InitialFace, IsARedButtonWithAWhiteWord)
 {
     const JpegPicture picture = face();
     EXPECT_GT(redCount(picture), picture.width * picture.height / 3);
     EXPECT_TRUE(anyPixel(picture, 0, 0, picture.width - 1, picture.height - 1, isWhite));
 }
 
-TEST_P(InitialFaceTest, CornersShowTheSkinBeneathTheButton)
+TEST_P(InitialFace, CornersShowTheSkinBeneathTheButton)
 {
     // The round face leaves two-pixel squares in all four corners; the
     // rounded button leaves its top corner pixels (its bottom row carries
     // the button's shadow). The tolerance allows for both pictures' JPEG
     // error next to saturated red.
-    const Face& f = GetParam();
+    const FaceCase& f = GetParam();
     const JpegPicture picture = face();
     std::vector<std::pair<int, int>> corners;
     const int reach = f.progressive ? 2 : 1;
@@ -119,10 +119,10 @@ TEST_P(InitialFaceTest, CornersShowTheSkinBeneathTheButton)
             << f.stem << " at (" << x << ", " << y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFaceTest, testing::ValuesIn(faces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFace, testing::ValuesIn(faces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
-class FaceFileTest : public testing::TestWithParam<Face> {
+class FaceFile : public testing::TestWithParam<FaceCase> {
 protected:
     JpegPicture file(const char* look) const
     {
@@ -130,7 +130,7 @@ protected:
     }
 };
 
-TEST_P(FaceFileTest, PressedAndReleasedFacesAreJpegsOfTheInitialSize)
+TEST_P(FaceFile, PressedAndReleasedFacesAreJpegsOfTheInitialSize)
 {
     for (const char* look : {"down", "normal"}) {
         const JpegPicture picture = file(look);
@@ -141,12 +141,12 @@ TEST_P(FaceFileTest, PressedAndReleasedFacesAreJpegsOfTheInitialSize)
     }
 }
 
-TEST_P(FaceFileTest, PressedFaceLooksPressedIn)
+TEST_P(FaceFile, PressedFaceLooksPressedIn)
 {
     EXPECT_LT(meanLuma(file("down")) + 5, meanLuma(file("normal")));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFileTest, testing::ValuesIn(faces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFile, testing::ValuesIn(faces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
 }  // namespace

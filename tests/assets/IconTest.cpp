@@ -13,7 +13,7 @@ namespace {
 
 using namespace quenlark::testing;
 
-class IconTest : public testing::TestWithParam<int> {
+class Icon : public testing::TestWithParam<int> {
 protected:
     QImage icon() const
     {
@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_P(IconTest, IsASquareThirtyTwoBitPictureWithAlpha)
+TEST_P(Icon, IsASquareThirtyTwoBitPictureWithAlpha)
 {
     const QImage image = icon();
     ASSERT_FALSE(image.isNull());
@@ -32,7 +32,7 @@ TEST_P(IconTest, IsASquareThirtyTwoBitPictureWithAlpha)
     EXPECT_TRUE(image.hasAlphaChannel());
 }
 
-TEST_P(IconTest, EnvelopesStandOnATransparentGround)
+TEST_P(Icon, EnvelopesStandOnATransparentGround)
 {
     const QImage image = icon();
     ASSERT_FALSE(image.isNull());
@@ -48,7 +48,7 @@ TEST_P(IconTest, EnvelopesStandOnATransparentGround)
     EXPECT_GT(partial, GetParam()) << "soft edges and shadows need alpha between the extremes";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSizes, IconTest, testing::Values(16, 24, 32, 48, 64, 72, 96, 128),
+INSTANTIATE_TEST_SUITE_P(AllSizes, Icon, testing::Values(16, 24, 32, 48, 64, 72, 96, 128),
                          [](const auto& info) { return "size_" + std::to_string(info.param); });
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 
 using namespace quenlark::testing;
 
-struct Resource {
+struct ResourceCase {
     const char* path;
     const char* file;
 };
@@ -38,14 +38,14 @@ QByteArray fileBytes(const std::string& relative)
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-void PrintTo(const Resource& r, std::ostream* out)
+void PrintTo(const ResourceCase& r, std::ostream* out)
 {
     *out << r.path;
 }
 
-class ResourceTest : public testing::TestWithParam<Resource> {};
+class Resource : public testing::TestWithParam<ResourceCase> {};
 
-TEST_P(ResourceTest, HoldsTheCommittedFile)
+TEST_P(Resource, HoldsTheCommittedFile)
 {
     ASSERT_TRUE(QFile(QString::fromLatin1(GetParam().path)).exists()) << GetParam().path;
     const QByteArray embedded = resourceBytes(GetParam().path);
@@ -54,19 +54,19 @@ TEST_P(ResourceTest, HoldsTheCommittedFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllPictures, ResourceTest,
-    testing::Values(Resource{":/quenlark/skin.jpg", "skin.jpg"}, Resource{":/quenlark/initial/add.jpg", "initial/add.jpg"},
-                    Resource{":/quenlark/initial/find.jpg", "initial/find.jpg"},
-                    Resource{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
-                    Resource{":/quenlark/initial/send.jpg", "initial/send.jpg"},
-                    Resource{":/quenlark/icon/quenlark-16.png", "icon/quenlark-16.png"},
-                    Resource{":/quenlark/icon/quenlark-24.png", "icon/quenlark-24.png"},
-                    Resource{":/quenlark/icon/quenlark-32.png", "icon/quenlark-32.png"},
-                    Resource{":/quenlark/icon/quenlark-48.png", "icon/quenlark-48.png"},
-                    Resource{":/quenlark/icon/quenlark-64.png", "icon/quenlark-64.png"},
-                    Resource{":/quenlark/icon/quenlark-72.png", "icon/quenlark-72.png"},
-                    Resource{":/quenlark/icon/quenlark-96.png", "icon/quenlark-96.png"},
-                    Resource{":/quenlark/icon/quenlark-128.png", "icon/quenlark-128.png"}),
+    AllPictures, Resource,
+    testing::Values(ResourceCase{":/quenlark/skin.jpg", "skin.jpg"}, ResourceCase{":/quenlark/initial/add.jpg", "initial/add.jpg"},
+                    ResourceCase{":/quenlark/initial/find.jpg", "initial/find.jpg"},
+                    ResourceCase{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
+                    ResourceCase{":/quenlark/initial/send.jpg", "initial/send.jpg"},
+                    ResourceCase{":/quenlark/icon/quenlark-16.png", "icon/quenlark-16.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-24.png", "icon/quenlark-24.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-32.png", "icon/quenlark-32.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-48.png", "icon/quenlark-48.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-64.png", "icon/quenlark-64.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-72.png", "icon/quenlark-72.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-96.png", "icon/quenlark-96.png"},
+                    ResourceCase{":/quenlark/icon/quenlark-128.png", "icon/quenlark-128.png"}),
     [](const auto& info) {
         std::string name = info.param.file;
         for (char& c : name)
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ResourcePathsTest, NamesTheEmbeddedPictures)
+TEST(ResourcePaths, NamesTheEmbeddedPictures)
 {
     namespace assets = quenlark::assets;
     for (const char* path : {assets::skinPath, assets::addFacePath, assets::findFacePath, assets::deleteFacePath,
@@ -88,7 +88,7 @@ TEST(ResourcePathsTest, NamesTheEmbeddedPictures)
     EXPECT_EQ(assets::iconPath(20), nullptr);
 }
 
-TEST(ResourcePathsTest, FaceFilesForTheWorkingFolderAreNotEmbedded)
+TEST(ResourcePaths, FaceFilesForTheWorkingFolderAreNotEmbedded)
 {
     // They are read from disk at every press; embedding them would hide a
     // missing file.

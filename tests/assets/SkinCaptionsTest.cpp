@@ -50,7 +50,7 @@ bool isDigitColour(const Rgb& c)
 // The title and plane live in the top-left strip above the frames.
 const int stripRight = 260, stripBottom = 50;
 
-TEST_F(SkinTest, TitleIsBlackLettersInRows10To29StartingAtX73)
+TEST_F(Skin, TitleIsBlackLettersInRows10To29StartingAtX73)
 {
     const Box title = boundsOf(skin(), 0, 0, stripRight, stripBottom, isBlack);
     ASSERT_FALSE(title.empty());
@@ -60,7 +60,7 @@ TEST_F(SkinTest, TitleIsBlackLettersInRows10To29StartingAtX73)
     EXPECT_GT(title.right - title.left, 80) << "\"Quenlark\" in 20-pixel letters is wider than this";
 }
 
-TEST_F(SkinTest, TitleTrailDarkensTheLeftAndFadesOutNearX10)
+TEST_F(Skin, TitleTrailDarkensTheLeftAndFadesOutNearX10)
 {
     // Compared with the same row further up, clear of the title.
     const int row = 20;
@@ -68,7 +68,7 @@ TEST_F(SkinTest, TitleTrailDarkensTheLeftAndFadesOutNearX10)
     EXPECT_LE(std::abs(skin().at(9, row).luma() - skin().at(9, 3).luma()), 12);
 }
 
-TEST_F(SkinTest, PaperPlaneIsARedOutlineTwelvePixelsRightOfTheTitle)
+TEST_F(Skin, PaperPlaneIsARedOutlineTwelvePixelsRightOfTheTitle)
 {
     const Box title = boundsOf(skin(), 0, 0, stripRight, stripBottom, isBlack);
     const Box plane = boundsOf(skin(), title.right + 1, 0, stripRight, stripBottom, isPlaneRed);
@@ -81,22 +81,22 @@ TEST_F(SkinTest, PaperPlaneIsARedOutlineTwelvePixelsRightOfTheTitle)
     EXPECT_FALSE(isPlaneRed(skin().at((plane.left + plane.right) / 2 - 3, (plane.top + plane.bottom) / 2 - 4)));
 }
 
-struct GroupCaption {
+struct GroupCaptionCase {
     const char* name;
     int left, right;  // caption ink columns
     int lineRow;      // the frame's top line
 };
 
-void PrintTo(const GroupCaption& c, std::ostream* out)
+void PrintTo(const GroupCaptionCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class GroupCaptionTest : public SkinTest, public testing::WithParamInterface<GroupCaption> {};
+class GroupCaption : public Skin, public testing::WithParamInterface<GroupCaptionCase> {};
 
-TEST_P(GroupCaptionTest, CaptionLettersSpanTheirColumnsOnTheTopLine)
+TEST_P(GroupCaption, CaptionLettersSpanTheirColumnsOnTheTopLine)
 {
-    const GroupCaption& c = GetParam();
+    const GroupCaptionCase& c = GetParam();
     const int top = c.lineRow - 5, bottom = c.lineRow + 6;
     const Box letters = boundsOf(skin(), c.left - 3, top, c.right + 4, bottom, isInk);
     ASSERT_FALSE(letters.empty()) << c.name;
@@ -108,9 +108,9 @@ TEST_P(GroupCaptionTest, CaptionLettersSpanTheirColumnsOnTheTopLine)
     EXPECT_LE(letters.bottom - letters.top + 1, 10) << c.name;
 }
 
-TEST_P(GroupCaptionTest, DarkBlueBallStandsBeforeTheCaption)
+TEST_P(GroupCaption, DarkBlueBallStandsBeforeTheCaption)
 {
-    const GroupCaption& c = GetParam();
+    const GroupCaptionCase& c = GetParam();
     // Darker than the frame line, and blue.
     const Box ball = boundsOf(skin(), c.left - 10, c.lineRow - 4, c.left - 1, c.lineRow + 4,
                               [](const Rgb& p) { return p.b > p.r + 50 && p.luma() < 75; });
@@ -118,43 +118,43 @@ TEST_P(GroupCaptionTest, DarkBlueBallStandsBeforeTheCaption)
     EXPECT_LE(ball.right - ball.left + 1, 5) << c.name;
 }
 
-TEST_P(GroupCaptionTest, FrameLineBreaksForTheCaptionAndResumesAfterIt)
+TEST_P(GroupCaption, FrameLineBreaksForTheCaptionAndResumesAfterIt)
 {
-    const GroupCaption& c = GetParam();
+    const GroupCaptionCase& c = GetParam();
     for (int x = c.left - 8; x <= c.right + 2; ++x)
         EXPECT_FALSE(near(skin().at(x, c.lineRow), {9, 120, 165}, 25)) << c.name << " at x " << x;
     EXPECT_TRUE(near(skin().at(c.right + 12, c.lineRow), {9, 120, 165}, 10)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGroups, GroupCaptionTest,
-                         testing::Values(GroupCaption{"connection", 30, 129, 56}, GroupCaption{"letter", 31, 112, 198},
-                                         GroupCaption{"contacts", 235, 310, 56}, GroupCaption{"message", 31, 103, 295},
-                                         GroupCaption{"log", 499, 526, 57}),
+INSTANTIATE_TEST_SUITE_P(AllGroups, GroupCaption,
+                         testing::Values(GroupCaptionCase{"connection", 30, 129, 56}, GroupCaptionCase{"letter", 31, 112, 198},
+                                         GroupCaptionCase{"contacts", 235, 310, 56}, GroupCaptionCase{"message", 31, 103, 295},
+                                         GroupCaptionCase{"log", 499, 526, 57}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct FieldCaption {
+struct FieldCaptionCase {
     const char* word;
     int top, bottom;
 };
 
-void PrintTo(const FieldCaption& c, std::ostream* out)
+void PrintTo(const FieldCaptionCase& c, std::ostream* out)
 {
     *out << c.word;
 }
 
-class FieldCaptionTest : public SkinTest, public testing::WithParamInterface<FieldCaption> {};
+class FieldCaption : public Skin, public testing::WithParamInterface<FieldCaptionCase> {};
 
-TEST_P(FieldCaptionTest, RedOrangeDigitStandsAtX21To24)
+TEST_P(FieldCaption, RedOrangeDigitStandsAtX21To24)
 {
-    const FieldCaption& c = GetParam();
+    const FieldCaptionCase& c = GetParam();
     EXPECT_TRUE(anyPixel(skin(), 21, c.top, 24, c.bottom, isDigitColour)) << c.word;
     EXPECT_FALSE(anyPixel(skin(), 16, c.top, 19, c.bottom, isDigitColour)) << c.word;
     EXPECT_FALSE(anyPixel(skin(), 26, c.top, 34, c.bottom, isDigitColour)) << c.word;
 }
 
-TEST_P(FieldCaptionTest, WordFillsItsRowsFromX30BeforeX62)
+TEST_P(FieldCaption, WordFillsItsRowsFromX30BeforeX62)
 {
-    const FieldCaption& c = GetParam();
+    const FieldCaptionCase& c = GetParam();
     const Box word = boundsOf(skin(), 26, c.top - 3, 66, c.bottom + 3, isInk);
     ASSERT_FALSE(word.empty()) << c.word;
     EXPECT_GE(word.left, 30) << c.word;
@@ -164,13 +164,13 @@ TEST_P(FieldCaptionTest, WordFillsItsRowsFromX30BeforeX62)
     EXPECT_EQ(word.bottom, c.bottom) << c.word;
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedCaptions, FieldCaptionTest,
-                         testing::Values(FieldCaption{"host", 86, 92}, FieldCaption{"port", 100, 108},
-                                         FieldCaption{"login", 133, 139}, FieldCaption{"password", 145, 153},
-                                         FieldCaption{"sender", 228, 234}, FieldCaption{"subject", 242, 248}),
+INSTANTIATE_TEST_SUITE_P(NumberedCaptions, FieldCaption,
+                         testing::Values(FieldCaptionCase{"host", 86, 92}, FieldCaptionCase{"port", 100, 108},
+                                         FieldCaptionCase{"login", 133, 139}, FieldCaptionCase{"password", 145, 153},
+                                         FieldCaptionCase{"sender", 228, 234}, FieldCaptionCase{"subject", 242, 248}),
                          [](const auto& info) { return std::string(info.param.word); });
 
-TEST_F(SkinTest, EmailCaptionOnTheEntryPanelHasNoDigit)
+TEST_F(Skin, EmailCaptionOnTheEntryPanelHasNoDigit)
 {
     const Box word = boundsOf(skin(), 226, 74, 270, 90, isInk);
     ASSERT_FALSE(word.empty());

@@ -11,7 +11,7 @@
 namespace quenlark::testing {
 
 // The committed skin, decoded once for all the cases that sample it.
-class SkinTest : public ::testing::Test {
+class Skin : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { skin_ = std::make_unique<JpegPicture>(decodeJpeg(assetsDir() / "skin.jpg")); }
     static void TearDownTestSuite() { skin_.reset(); }

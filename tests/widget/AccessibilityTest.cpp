@@ -26,7 +26,7 @@ QStringList ActionsOf(QAccessibleInterface* iface)
     return actions ? actions->actionNames() : QStringList{};
 }
 
-class Accessibility : public WindowTest {
+class Accessibility : public ProgramWindow {
 protected:
     QAccessibleInterface* ListAddr() const { return Of(form->ListAddr); }
     vcl::qt::AccessibleListBox* ListAddrRows() const

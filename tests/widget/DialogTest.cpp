@@ -16,7 +16,7 @@ namespace {
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
 
-class SendDialog : public WindowTest {
+class SendDialog : public ProgramWindow {
 protected:
     void Release() { QTest::mouseClick(form->SendImage->Handle(), Qt::LeftButton, {}, QPoint(10, 10)); }
 };

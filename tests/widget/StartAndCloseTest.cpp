@@ -48,7 +48,7 @@ private:
     int saved_;
 };
 
-class StartAndClose : public WindowTest {
+class StartAndClose : public ProgramWindow {
 protected:
     // The one book the close kept beside the book.
     std::string KeptBook() const

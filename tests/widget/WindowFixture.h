@@ -20,16 +20,16 @@
 
 namespace quenlark::testing {
 
-class WindowTest : public ::testing::Test {
+class ProgramWindow : public ::testing::Test {
 protected:
-    WindowTest()
+    ProgramWindow()
     {
         previousFolder_ = std::filesystem::current_path();
         vcl::Application->SetExeNameForTesting(folder / "quenlark");
         std::filesystem::current_path(folder.Path());
     }
 
-    ~WindowTest() override
+    ~ProgramWindow() override
     {
         vcl::Application->ResetForTesting();
         std::filesystem::current_path(previousFolder_);
