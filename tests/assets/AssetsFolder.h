@@ -4,7 +4,7 @@
 
 namespace quenlark::testing {
 
-inline std::filesystem::path assetsDir()
+inline std::filesystem::path AssetsFolder()
 {
     return QUENLARK_ASSETS_DIR;
 }

@@ -15,16 +15,16 @@ using namespace quenlark::testing;
 
 class Icon : public testing::TestWithParam<int> {
 protected:
-    QImage icon() const
+    QImage Picture() const
     {
-        const auto file = assetsDir() / "icon" / ("quenlark-" + std::to_string(GetParam()) + ".png");
+        const auto file = AssetsFolder() / "icon" / ("quenlark-" + std::to_string(GetParam()) + ".png");
         return QImage(QString::fromStdString(file.string()));
     }
 };
 
 TEST_P(Icon, IsASquareThirtyTwoBitPictureWithAlpha)
 {
-    const QImage image = icon();
+    const QImage image = Picture();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), GetParam());
     EXPECT_EQ(image.height(), GetParam());
@@ -34,7 +34,7 @@ TEST_P(Icon, IsASquareThirtyTwoBitPictureWithAlpha)
 
 TEST_P(Icon, EnvelopesStandOnATransparentGround)
 {
-    const QImage image = icon();
+    const QImage image = Picture();
     ASSERT_FALSE(image.isNull());
     const int last = GetParam() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})

@@ -24,7 +24,7 @@ struct ResourceCase {
     const char* file;
 };
 
-QByteArray resourceBytes(const char* path)
+QByteArray ResourceBytes(const char* path)
 {
     QFile resource(QString::fromLatin1(path));
     if (!resource.open(QIODevice::ReadOnly))
@@ -32,9 +32,9 @@ QByteArray resourceBytes(const char* path)
     return resource.readAll();
 }
 
-QByteArray fileBytes(const std::string& relative)
+QByteArray FileBytes(const std::string& relative)
 {
-    const std::string bytes = ReadFile((assetsDir() / relative).string());
+    const std::string bytes = ReadFile((AssetsFolder() / relative).string());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
@@ -48,9 +48,9 @@ class Resource : public testing::TestWithParam<ResourceCase> {};
 TEST_P(Resource, HoldsTheCommittedFile)
 {
     ASSERT_TRUE(QFile(QString::fromLatin1(GetParam().path)).exists()) << GetParam().path;
-    const QByteArray embedded = resourceBytes(GetParam().path);
+    const QByteArray embedded = ResourceBytes(GetParam().path);
     EXPECT_FALSE(embedded.isEmpty());
-    EXPECT_EQ(embedded, fileBytes(GetParam().file)) << GetParam().path;
+    EXPECT_EQ(embedded, FileBytes(GetParam().file)) << GetParam().path;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,15 +13,15 @@ namespace quenlark::testing {
 // The committed skin, decoded once for all the cases that sample it.
 class Skin : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { skin_ = std::make_unique<JpegPicture>(decodeJpeg(assetsDir() / "skin.jpg")); }
+    static void SetUpTestSuite() { skin_ = std::make_unique<JpegPicture>(DecodeJpeg(AssetsFolder() / "skin.jpg")); }
     static void TearDownTestSuite() { skin_.reset(); }
-    static const JpegPicture& skin() { return *skin_; }
+    static const JpegPicture& SkinPicture() { return *skin_; }
 
 private:
     static inline std::unique_ptr<JpegPicture> skin_;
 };
 
-inline ::testing::AssertionResult near(const Rgb& actual, const Rgb& expected, int tolerance)
+inline ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, int tolerance)
 {
     if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
         std::abs(actual.b - expected.b) <= tolerance)
@@ -32,20 +32,20 @@ inline ::testing::AssertionResult near(const Rgb& actual, const Rgb& expected, i
 }
 
 // Whether some pixel of the inclusive rectangle satisfies the test.
-inline bool anyPixel(const JpegPicture& picture, int left, int top, int right, int bottom,
+inline bool AnyPixel(const JpegPicture& picture, int left, int top, int right, int bottom,
                      const std::function<bool(const Rgb&)>& test)
 {
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            if (test(picture.at(x, y)))
+            if (test(picture.At(x, y)))
                 return true;
     return false;
 }
 
 // Letter ink: black text stays far darker than anything else on the skin.
-inline bool isInk(const Rgb& c)
+inline bool IsInk(const Rgb& c)
 {
-    return c.luma() < 70;
+    return c.Luma() < 70;
 }
 
 }  // namespace quenlark::testing

@@ -16,10 +16,10 @@ const Rgb panelEdge{249, 255, 221};
 
 TEST_F(Skin, IsABaselineThreeComponentJpegOfTheWindowsSizeAndMore)
 {
-    EXPECT_EQ(skin().width, 720);
-    EXPECT_EQ(skin().height, 499);
-    EXPECT_EQ(skin().components, 3);
-    EXPECT_FALSE(skin().progressive);
+    EXPECT_EQ(SkinPicture().width, 720);
+    EXPECT_EQ(SkinPicture().height, 499);
+    EXPECT_EQ(SkinPicture().components, 3);
+    EXPECT_FALSE(SkinPicture().progressive);
 }
 
 struct BackgroundCase {
@@ -37,7 +37,7 @@ class Background : public Skin, public testing::WithParamInterface<BackgroundCas
 TEST_P(Background, GradientHasTheSampledColour)
 {
     const BackgroundCase& s = GetParam();
-    EXPECT_TRUE(near(skin().at(s.x, s.y), s.colour, 8));
+    EXPECT_TRUE(Near(SkinPicture().At(s.x, s.y), s.colour, 8));
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, Background,
@@ -62,7 +62,7 @@ class FrameLine : public Skin, public testing::WithParamInterface<FrameLineCase>
 
 TEST_P(FrameLine, IsTheFrameColour)
 {
-    EXPECT_TRUE(near(skin().at(GetParam().x, GetParam().y), frameLine, 10)) << GetParam().where;
+    EXPECT_TRUE(Near(SkinPicture().At(GetParam().x, GetParam().y), frameLine, 10)) << GetParam().where;
 }
 
 // Each frame's four sides, away from the corners and the caption.
@@ -105,9 +105,9 @@ TEST_P(Panel, IsPaleYellowGreenInsideAndLighterAtTheEdge)
     const int midX = (p.left + p.right) / 2, midY = (p.top + p.bottom) / 2;
     // The middle row, right of any painted caption: on the 23-row entry panel
     // it is the only row twelve pixels in from both edges.
-    EXPECT_TRUE(near(skin().at(midX + 20, midY), panelInner, 6)) << p.name;
-    EXPECT_TRUE(near(skin().at(p.left, midY), panelEdge, 12)) << p.name << " left edge";
-    EXPECT_TRUE(near(skin().at(midX, p.top), panelEdge, 12)) << p.name << " top edge";
+    EXPECT_TRUE(Near(SkinPicture().At(midX + 20, midY), panelInner, 6)) << p.name;
+    EXPECT_TRUE(Near(SkinPicture().At(p.left, midY), panelEdge, 12)) << p.name << " left edge";
+    EXPECT_TRUE(Near(SkinPicture().At(midX, p.top), panelEdge, 12)) << p.name << " top edge";
 }
 
 TEST_P(Panel, CastsADarkShadowToTheRightAndBelow)
@@ -118,8 +118,8 @@ TEST_P(Panel, CastsADarkShadowToTheRightAndBelow)
     // of the panel.
     const PanelCase& p = GetParam();
     const int shadowRow = p.top + 15, shadowColumn = p.left + 25;
-    EXPECT_LT(skin().at(p.right + 2, shadowRow).luma(), 0.7 * skin().at(p.clearX, p.clearY).luma()) << p.name;
-    EXPECT_LT(skin().at(shadowColumn, p.bottom + 2).luma(), 0.7 * skin().at(p.left - 3, p.bottom + 2).luma())
+    EXPECT_LT(SkinPicture().At(p.right + 2, shadowRow).Luma(), 0.7 * SkinPicture().At(p.clearX, p.clearY).Luma()) << p.name;
+    EXPECT_LT(SkinPicture().At(shadowColumn, p.bottom + 2).Luma(), 0.7 * SkinPicture().At(p.left - 3, p.bottom + 2).Luma())
         << p.name;
 }
 
@@ -136,14 +136,14 @@ TEST_F(Skin, MessagePanelHasAHalfRoundNotchForTheSendButton)
 {
     auto isPanel = [](const Rgb& c) { return c.g > 240 && c.b > 140 && c.r > 220; };
     // The notch reaches in to x 396 at its middle row and no further.
-    EXPECT_TRUE(isPanel(skin().at(393, 362)));
-    EXPECT_FALSE(isPanel(skin().at(398, 362)));
-    EXPECT_FALSE(isPanel(skin().at(415, 362)));
+    EXPECT_TRUE(isPanel(SkinPicture().At(393, 362)));
+    EXPECT_FALSE(isPanel(SkinPicture().At(398, 362)));
+    EXPECT_FALSE(isPanel(SkinPicture().At(415, 362)));
     // It spans rows 338 to 385 along the panel's right edge.
-    EXPECT_FALSE(isPanel(skin().at(419, 340)));
-    EXPECT_FALSE(isPanel(skin().at(419, 383)));
-    EXPECT_TRUE(isPanel(skin().at(418, 333)));
-    EXPECT_TRUE(isPanel(skin().at(418, 390)));
+    EXPECT_FALSE(isPanel(SkinPicture().At(419, 340)));
+    EXPECT_FALSE(isPanel(SkinPicture().At(419, 383)));
+    EXPECT_TRUE(isPanel(SkinPicture().At(418, 333)));
+    EXPECT_TRUE(isPanel(SkinPicture().At(418, 390)));
 }
 
 TEST_F(Skin, PartNeverShownHoldsOnlyTheSmoothBackground)
@@ -152,12 +152,12 @@ TEST_F(Skin, PartNeverShownHoldsOnlyTheSmoothBackground)
     // neighbour above (or to the left), so no line, glow or panel runs into
     // them. The tolerances cover JPEG error: the two columns share their
     // 8 x 8 blocks with the log frame's right line.
-    for (int y = 431; y < skin().height; ++y)
-        for (int x = 0; x < skin().width; ++x)
-            ASSERT_TRUE(near(skin().at(x, y), skin().at(x, y - 1), 14)) << "at (" << x << ", " << y << ")";
+    for (int y = 431; y < SkinPicture().height; ++y)
+        for (int x = 0; x < SkinPicture().width; ++x)
+            ASSERT_TRUE(Near(SkinPicture().At(x, y), SkinPicture().At(x, y - 1), 14)) << "at (" << x << ", " << y << ")";
     for (int y = 0; y < 431; ++y)
-        for (int x = 718; x < skin().width; ++x)
-            ASSERT_TRUE(near(skin().at(x, y), skin().at(x - 1, y), 24)) << "at (" << x << ", " << y << ")";
+        for (int x = 718; x < SkinPicture().width; ++x)
+            ASSERT_TRUE(Near(SkinPicture().At(x, y), SkinPicture().At(x - 1, y), 24)) << "at (" << x << ", " << y << ")";
 }
 
 }  // namespace

@@ -18,11 +18,11 @@ struct JpegPicture {
     std::vector<std::pair<int, int>> sampling;  // h and v factor of each component
     std::vector<unsigned char> rgb;
 
-    Rgb at(int x, int y) const;
+    Rgb At(int x, int y) const;
 };
 
 // Throws std::runtime_error with libjpeg's message when the file cannot be
 // read or decoded.
-JpegPicture decodeJpeg(const std::filesystem::path& file);
+JpegPicture DecodeJpeg(const std::filesystem::path& file);
 
 }  // namespace quenlark::testing

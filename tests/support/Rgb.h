@@ -6,7 +6,7 @@ namespace quenlark::testing {
 struct Rgb {
     int r = 0, g = 0, b = 0;
     // Its brightness, with the weights of ITU-R BT.601.
-    int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
+    int Luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
 };
 
 }  // namespace quenlark::testing
