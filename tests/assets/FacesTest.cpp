@@ -19,7 +19,7 @@ struct FaceCase {
     bool progressive;
 };
 
-const FaceCase faces[] = {
+const FaceCase kFaces[] = {
     {"add", 33, 18, 426, 72, false},
     {"find", 33, 18, 426, 216, false},
     {"delete", 33, 18, 426, 240, false},
@@ -119,7 +119,7 @@ TEST_P(InitialFace, CornersShowTheSkinBeneathTheButton)
             << f.stem << " at (" << x << ", " << y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFace, testing::ValuesIn(faces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFace, testing::ValuesIn(kFaces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
 class FaceFile : public testing::TestWithParam<FaceCase> {
@@ -146,7 +146,7 @@ TEST_P(FaceFile, PressedFaceLooksPressedIn)
     EXPECT_LT(MeanLuma(File("down")) + 5, MeanLuma(File("normal")));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFile, testing::ValuesIn(faces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFile, testing::ValuesIn(kFaces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
 }  // namespace

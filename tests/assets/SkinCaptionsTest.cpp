@@ -48,11 +48,11 @@ bool IsDigitColour(const Rgb& c)
 }
 
 // The title and plane live in the top-left strip above the frames.
-const int stripRight = 260, stripBottom = 50;
+const int kStripRight = 260, kStripBottom = 50;
 
 TEST_F(Skin, TitleIsBlackLettersInRows10To29StartingAtX73)
 {
-    const Box title = BoundsOf(SkinPicture(), 0, 0, stripRight, stripBottom, IsBlack);
+    const Box title = BoundsOf(SkinPicture(), 0, 0, kStripRight, kStripBottom, IsBlack);
     ASSERT_FALSE(title.Empty());
     EXPECT_EQ(title.left, 73);
     EXPECT_EQ(title.top, 10);
@@ -70,8 +70,8 @@ TEST_F(Skin, TitleTrailDarkensTheLeftAndFadesOutNearX10)
 
 TEST_F(Skin, PaperPlaneIsARedOutlineTwelvePixelsRightOfTheTitle)
 {
-    const Box title = BoundsOf(SkinPicture(), 0, 0, stripRight, stripBottom, IsBlack);
-    const Box plane = BoundsOf(SkinPicture(), title.right + 1, 0, stripRight, stripBottom, IsPlaneRed);
+    const Box title = BoundsOf(SkinPicture(), 0, 0, kStripRight, kStripBottom, IsBlack);
+    const Box plane = BoundsOf(SkinPicture(), title.right + 1, 0, kStripRight, kStripBottom, IsPlaneRed);
     ASSERT_FALSE(plane.Empty());
     EXPECT_NEAR(plane.left - title.right - 1, 12, 1);
     EXPECT_NEAR(plane.right - plane.left + 1, 26, 1);

@@ -10,9 +10,9 @@ namespace {
 
 using namespace quenlark::testing;
 
-const Rgb frameLine{9, 120, 165};
-const Rgb panelInner{235, 255, 158};
-const Rgb panelEdge{249, 255, 221};
+const Rgb kFrameLine{9, 120, 165};
+const Rgb kPanelInner{235, 255, 158};
+const Rgb kPanelEdge{249, 255, 221};
 
 TEST_F(Skin, IsABaselineThreeComponentJpegOfTheWindowsSizeAndMore)
 {
@@ -62,7 +62,7 @@ class FrameLine : public Skin, public testing::WithParamInterface<FrameLineCase>
 
 TEST_P(FrameLine, IsTheFrameColour)
 {
-    EXPECT_TRUE(Near(SkinPicture().At(GetParam().x, GetParam().y), frameLine, 10)) << GetParam().where;
+    EXPECT_TRUE(Near(SkinPicture().At(GetParam().x, GetParam().y), kFrameLine, 10)) << GetParam().where;
 }
 
 // Each frame's four sides, away from the corners and the caption.
@@ -105,9 +105,9 @@ TEST_P(Panel, IsPaleYellowGreenInsideAndLighterAtTheEdge)
     const int midX = (p.left + p.right) / 2, midY = (p.top + p.bottom) / 2;
     // The middle row, right of any painted caption: on the 23-row entry panel
     // it is the only row twelve pixels in from both edges.
-    EXPECT_TRUE(Near(SkinPicture().At(midX + 20, midY), panelInner, 6)) << p.name;
-    EXPECT_TRUE(Near(SkinPicture().At(p.left, midY), panelEdge, 12)) << p.name << " left edge";
-    EXPECT_TRUE(Near(SkinPicture().At(midX, p.top), panelEdge, 12)) << p.name << " top edge";
+    EXPECT_TRUE(Near(SkinPicture().At(midX + 20, midY), kPanelInner, 6)) << p.name;
+    EXPECT_TRUE(Near(SkinPicture().At(p.left, midY), kPanelEdge, 12)) << p.name << " left edge";
+    EXPECT_TRUE(Near(SkinPicture().At(midX, p.top), kPanelEdge, 12)) << p.name << " top edge";
 }
 
 TEST_P(Panel, CastsADarkShadowToTheRightAndBelow)
