@@ -73,7 +73,7 @@ TEST(InitialFaces, SmallFacesKeepFullColourResolution)
     }
 }
 
-class InitialFace : public Skin, public testing::WithParamInterface<FaceCase> {
+class InitialFace : public Skin, public ::testing::WithParamInterface<FaceCase> {
 protected:
     JpegPicture Face() const { return DecodeJpeg(AssetsFolder() / "initial" / (std::string(GetParam().stem) + ".jpg")); }
 };
@@ -119,10 +119,10 @@ TEST_P(InitialFace, CornersShowTheSkinBeneathTheButton)
             << f.stem << " at (" << x << ", " << y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFace, testing::ValuesIn(kFaces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFace, ::testing::ValuesIn(kFaces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
-class FaceFile : public testing::TestWithParam<FaceCase> {
+class FaceFile : public ::testing::TestWithParam<FaceCase> {
 protected:
     JpegPicture File(const char* look) const
     {
@@ -146,7 +146,7 @@ TEST_P(FaceFile, PressedFaceLooksPressedIn)
     EXPECT_LT(MeanLuma(File("down")) + 5, MeanLuma(File("normal")));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFile, testing::ValuesIn(kFaces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFile, ::testing::ValuesIn(kFaces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 
 using namespace quenlark::testing;
 
-class Icon : public testing::TestWithParam<int> {
+class Icon : public ::testing::TestWithParam<int> {
 protected:
     QImage Picture() const
     {
@@ -48,7 +48,7 @@ TEST_P(Icon, EnvelopesStandOnATransparentGround)
     EXPECT_GT(partial, GetParam()) << "soft edges and shadows need alpha between the extremes";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSizes, Icon, testing::Values(16, 24, 32, 48, 64, 72, 96, 128),
+INSTANTIATE_TEST_SUITE_P(AllSizes, Icon, ::testing::Values(16, 24, 32, 48, 64, 72, 96, 128),
                          [](const auto& info) { return "size_" + std::to_string(info.param); });
 
 }  // namespace

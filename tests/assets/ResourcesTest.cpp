@@ -43,7 +43,7 @@ void PrintTo(const ResourceCase& r, std::ostream* out)
     *out << r.path;
 }
 
-class Resource : public testing::TestWithParam<ResourceCase> {};
+class Resource : public ::testing::TestWithParam<ResourceCase> {};
 
 TEST_P(Resource, HoldsTheCommittedFile)
 {
@@ -55,7 +55,7 @@ TEST_P(Resource, HoldsTheCommittedFile)
 
 INSTANTIATE_TEST_SUITE_P(
     AllPictures, Resource,
-    testing::Values(ResourceCase{":/quenlark/skin.jpg", "skin.jpg"}, ResourceCase{":/quenlark/initial/add.jpg", "initial/add.jpg"},
+    ::testing::Values(ResourceCase{":/quenlark/skin.jpg", "skin.jpg"}, ResourceCase{":/quenlark/initial/add.jpg", "initial/add.jpg"},
                     ResourceCase{":/quenlark/initial/find.jpg", "initial/find.jpg"},
                     ResourceCase{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
                     ResourceCase{":/quenlark/initial/send.jpg", "initial/send.jpg"},

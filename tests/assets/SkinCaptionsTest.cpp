@@ -92,7 +92,7 @@ void PrintTo(const GroupCaptionCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class GroupCaption : public Skin, public testing::WithParamInterface<GroupCaptionCase> {};
+class GroupCaption : public Skin, public ::testing::WithParamInterface<GroupCaptionCase> {};
 
 TEST_P(GroupCaption, CaptionLettersSpanTheirColumnsOnTheTopLine)
 {
@@ -127,7 +127,7 @@ TEST_P(GroupCaption, FrameLineBreaksForTheCaptionAndResumesAfterIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllGroups, GroupCaption,
-                         testing::Values(GroupCaptionCase{"connection", 30, 129, 56}, GroupCaptionCase{"letter", 31, 112, 198},
+                         ::testing::Values(GroupCaptionCase{"connection", 30, 129, 56}, GroupCaptionCase{"letter", 31, 112, 198},
                                          GroupCaptionCase{"contacts", 235, 310, 56}, GroupCaptionCase{"message", 31, 103, 295},
                                          GroupCaptionCase{"log", 499, 526, 57}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -142,7 +142,7 @@ void PrintTo(const FieldCaptionCase& c, std::ostream* out)
     *out << c.word;
 }
 
-class FieldCaption : public Skin, public testing::WithParamInterface<FieldCaptionCase> {};
+class FieldCaption : public Skin, public ::testing::WithParamInterface<FieldCaptionCase> {};
 
 TEST_P(FieldCaption, RedOrangeDigitStandsAtX21To24)
 {
@@ -165,7 +165,7 @@ TEST_P(FieldCaption, WordFillsItsRowsFromX30BeforeX62)
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberedCaptions, FieldCaption,
-                         testing::Values(FieldCaptionCase{"host", 86, 92}, FieldCaptionCase{"port", 100, 108},
+                         ::testing::Values(FieldCaptionCase{"host", 86, 92}, FieldCaptionCase{"port", 100, 108},
                                          FieldCaptionCase{"login", 133, 139}, FieldCaptionCase{"password", 145, 153},
                                          FieldCaptionCase{"sender", 228, 234}, FieldCaptionCase{"subject", 242, 248}),
                          [](const auto& info) { return std::string(info.param.word); });

@@ -32,7 +32,7 @@ void PrintTo(const BackgroundCase& s, std::ostream* out)
     *out << "(" << s.x << ", " << s.y << ")";
 }
 
-class Background : public Skin, public testing::WithParamInterface<BackgroundCase> {};
+class Background : public Skin, public ::testing::WithParamInterface<BackgroundCase> {};
 
 TEST_P(Background, GradientHasTheSampledColour)
 {
@@ -41,7 +41,7 @@ TEST_P(Background, GradientHasTheSampledColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, Background,
-                         testing::Values(BackgroundCase{2, 430, {18, 76, 96}}, BackgroundCase{2, 2, {121, 155, 165}},
+                         ::testing::Values(BackgroundCase{2, 430, {18, 76, 96}}, BackgroundCase{2, 2, {121, 155, 165}},
                                          BackgroundCase{300, 290, {132, 162, 172}}, BackgroundCase{717, 430, {148, 177, 191}},
                                          BackgroundCase{717, 2, {255, 255, 255}}),
                          [](const auto& info) {
@@ -58,7 +58,7 @@ void PrintTo(const FrameLineCase& p, std::ostream* out)
     *out << p.where;
 }
 
-class FrameLine : public Skin, public testing::WithParamInterface<FrameLineCase> {};
+class FrameLine : public Skin, public ::testing::WithParamInterface<FrameLineCase> {};
 
 TEST_P(FrameLine, IsTheFrameColour)
 {
@@ -68,7 +68,7 @@ TEST_P(FrameLine, IsTheFrameColour)
 // Each frame's four sides, away from the corners and the caption.
 INSTANTIATE_TEST_SUITE_P(
     AllFrames, FrameLine,
-    testing::Values(FrameLineCase{"connection top", 170, 56}, FrameLineCase{"connection left", 9, 120},
+    ::testing::Values(FrameLineCase{"connection top", 170, 56}, FrameLineCase{"connection left", 9, 120},
                     FrameLineCase{"connection right", 200, 120}, FrameLineCase{"connection bottom", 100, 179},
                     FrameLineCase{"letter top", 160, 198}, FrameLineCase{"letter left", 9, 240},
                     FrameLineCase{"letter right", 201, 240}, FrameLineCase{"letter bottom", 100, 276},
@@ -97,7 +97,7 @@ void PrintTo(const PanelCase& p, std::ostream* out)
     *out << p.name;
 }
 
-class Panel : public Skin, public testing::WithParamInterface<PanelCase> {};
+class Panel : public Skin, public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(Panel, IsPaleYellowGreenInsideAndLighterAtTheEdge)
 {
@@ -124,7 +124,7 @@ TEST_P(Panel, CastsADarkShadowToTheRightAndBelow)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPanels, Panel,
-                         testing::Values(PanelCase{"connection", 16, 70, 193, 171, 206, 85},
+                         ::testing::Values(PanelCase{"connection", 16, 70, 193, 171, 206, 85},
                                          PanelCase{"letter", 16, 212, 193, 265, 206, 227},
                                          PanelCase{"entry", 221, 71, 418, 93, 430, 86},
                                          PanelCase{"list", 221, 99, 418, 265, 430, 114},

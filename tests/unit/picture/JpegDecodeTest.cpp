@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <vector>
 
-namespace picture_test {
 namespace {
 
 using namespace quenlark::testing;
@@ -266,4 +265,3 @@ TEST(JpegDecode, AProgressivePictureWithHundredsOfScansIsNotDecoded)
 }
 
 }  // namespace
-}  // namespace picture_test

@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 
-namespace picture_test {
 namespace {
 
 using namespace quenlark::testing;
@@ -110,4 +109,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
-}  // namespace picture_test

@@ -20,7 +20,6 @@
 #include <typeinfo>
 #include <unistd.h>
 
-namespace picture_test {
 namespace {
 
 using namespace quenlark::testing;
@@ -235,4 +234,3 @@ TEST(PictureLoadFresh, AnAbsolutePathIsReportedAsGiven)
 }
 
 }  // namespace
-}  // namespace picture_test

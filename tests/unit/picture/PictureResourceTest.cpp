@@ -8,8 +8,9 @@
 
 #include <QImage>
 
-namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 TEST(PictureResource, LoadsAnEmbeddedJpegAndAnnouncesTheChange)
 {
@@ -62,4 +63,3 @@ INSTANTIATE_TEST_SUITE_P(Cases, PictureResourceMissing,
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
-}  // namespace picture_test

@@ -6,9 +6,7 @@
 
 #include <string>
 
-namespace picture_test {
-
-using quenlark::testing::WriteFile;
+namespace quenlark::testing {
 
 class WorkingFolder {
 public:
@@ -20,8 +18,8 @@ public:
     std::string Path() const { return folder_.Path().string(); }
 
 private:
-    quenlark::testing::TempFolder folder_;
+    TempFolder folder_;
     std::string previousCwd_;
 };
 
-}  // namespace picture_test
+}  // namespace quenlark::testing
