@@ -73,11 +73,11 @@ TEST(PictureDrawing, AFaceLargerThanTheControlIsDrawnFromItsTopLeftCorner)
 }
 
 struct NothingDrawnCase {
-    const char* label;
+    const char* name;
     std::function<std::unique_ptr<vcl::TGraphic>()> graphic;
 };
 
-void PrintTo(const NothingDrawnCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const NothingDrawnCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureDrawingNothing : public ::testing::TestWithParam<NothingDrawnCase> {};
 
@@ -100,12 +100,12 @@ std::unique_ptr<vcl::TGraphic> JpegFrom(const std::string& bytes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureDrawingNothing,
     ::testing::Values(
-        NothingDrawnCase{"NoGraphic", [] { return std::unique_ptr<vcl::TGraphic>(); }},
-        NothingDrawnCase{"ZeroLengthFile", [] { return JpegFrom(""); }},
-        NothingDrawnCase{"DamagedBehindTheHeader", [] {
+        NothingDrawnCase{"no_graphic", [] { return std::unique_ptr<vcl::TGraphic>(); }},
+        NothingDrawnCase{"zero_length_file", [] { return JpegFrom(""); }},
+        NothingDrawnCase{"damaged_behind_the_header", [] {
                              const std::string face = EncodeJpeg({.width = 33, .height = 18});
                              return JpegFrom(face.substr(0, EndOfFirstScanHeader(face)));
                          }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
