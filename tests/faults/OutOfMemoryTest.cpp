@@ -20,26 +20,15 @@ namespace {
 using namespace quenlark::testing;
 
 // Runs `step` in a child whose address space may grow by `room` bytes at
-// most, and gives back what it said ("(the child died)" when it did).
+// most, and gives back what it said ("(the child died: ...)" when it did).
 std::string WithLittleMemory(size_t room, const std::function<std::string()>& step)
 {
-    int said[2];
-    if (::pipe(said) != 0) return "(no pipe)";
-    ChildProcess child([&] {
-        ::close(said[0]);
+    constexpr int kBoundSeconds = 120;  // a step that hangs fails, instead of hanging the run
+    const std::optional<std::string> said = InChildWithin(kBoundSeconds, [&] {
         const rlimit limit{MappedBytes() + room, RLIM_INFINITY};
-        std::string answer = ::setrlimit(RLIMIT_AS, &limit) == 0 ? step() : "(no limit)";
-        if (::write(said[1], answer.data(), answer.size()) < 0) ::_exit(4);
+        return ::setrlimit(RLIMIT_AS, &limit) == 0 ? step() : std::string("(no limit)");
     });
-    ::close(said[1]);
-    std::string answer;
-    char buffer[256];
-    ssize_t n;
-    while ((n = ::read(said[0], buffer, sizeof buffer)) > 0) answer.append(buffer, size_t(n));
-    ::close(said[0]);
-    const int status = child.Wait();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the child died: " + std::to_string(status) + ")";
-    return answer;
+    return said.value_or("(the child was still running after " + std::to_string(kBoundSeconds) + " s)");
 }
 
 class OutOfMemory : public ::testing::Test {
