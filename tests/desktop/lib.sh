@@ -127,6 +127,13 @@ write_book() {
     printf "$@" >"$BOOK"
 }
 
+# Makes the book immutable: not even root can write it then. Skips (exit
+# 77) where the file system or the user cannot do that.
+make_book_immutable() {
+    chattr +i "$BOOK" 2>/dev/null ||
+        skip "chattr +i does not work here (needs root and a file system that keeps the flag)"
+}
+
 # expect_book FORMAT [ARGS...]: the book holds exactly these bytes.
 expect_book() {
     local expected=$WORK/expected-book
