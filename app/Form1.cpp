@@ -9,8 +9,6 @@
 
 namespace quenlark {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // The faces of the picture buttons, read from the working folder at every
@@ -28,7 +26,6 @@ constexpr const char* kSendNormal = "send_normal.jpg";
 
 TForm1::TForm1()
 {
-    Form1 = this;
     ApplyWindowDescription();
     BindEvents();
 }
