@@ -1,6 +1,7 @@
 #include "SendCommand.h"
 
 #include <exception>
+#include <string>
 
 namespace quenlark {
 
@@ -17,13 +18,15 @@ constexpr const char* kConnected = "Connected to host";
 constexpr const char* kDisconnectedSmtp = "Disconnected from host";
 constexpr const char* kDisconnectedOther = "Disconnected to host";
 
-}  // namespace
-
+// The confirmation question for the selected address, with a carriage return
+// (and no line feed) before its second line.
 std::string SendQuestion(int selection, const std::string& address)
 {
     return kQuestionStart + std::to_string(selection) + " (" + address + ")?\r" +
            kQuestionSecondLine;
 }
+
+}  // namespace
 
 void SendCommand(const SendControls& c, vcl::TMessageDialogs& dialogs,
                  vcl::TApplication& application)
