@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# signal_saves.sh SIGNAL: the end of the session (SIGTERM, SIGHUP) saves the
-# address book, with what the user added, and ends the program with code 0.
+# signal_saves.sh SIGNAL: the end of the session (SIGTERM, SIGHUP) or an
+# interrupt (SIGINT, Ctrl+C in a terminal) saves the address book, with what
+# the user added, and ends the program with code 0.
 source "$(dirname "$0")/lib.sh"
-signal=${1:?usage: signal_saves.sh TERM|HUP}
+signal=${1:?usage: signal_saves.sh TERM|HUP|INT}
 require_desktop
 make_workspace
 copy_faces
