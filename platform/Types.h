@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vcl {
 
@@ -25,6 +26,14 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+
+// An event handler that calls the member function `handler` of `object`
+// with the event's arguments, as a form binds its handlers to its events.
+template <class Object, class... Args>
+std::function<void(Args...)> Bind(Object* object, void (Object::*handler)(Args...))
+{
+    return [object, handler](Args... args) { (object->*handler)(std::forward<Args>(args)...); };
+}
 
 // A colour as the platform stores it: red in the lowest byte, then green, then
 // blue. Values with the top byte set name a system colour.

@@ -10,7 +10,6 @@ readonly PASSWORD_EDIT=(69 145 121 19)
 readonly PORT_EDIT=(69 97 36 19)
 readonly COMBO_BOX=(141 97 50 19)
 readonly MESSAGE_TEXT=(27 307 363 105)
-readonly DELETE_IMAGE=(426 240 34 17)
 # The selector's text part and its drop-down button: points inside each.
 readonly COMBO_TEXT_POINT=(155 106)
 readonly COMBO_BUTTON_POINT=(183 106)

@@ -24,6 +24,7 @@ readonly HOST_EDIT=(69 75 121 19)
 readonly LIST_ADDR=(228 103 185 160)
 readonly LIST_LOG=(486 80 219 305)
 readonly ADD_IMAGE=(426 72 34 17)
+readonly DELETE_IMAGE=(426 240 34 17)
 readonly SEND_IMAGE=(405 344 38 38)
 # A point on the skin picture with no control on it or near it.
 readonly SKIN_POINT=(300 30)
