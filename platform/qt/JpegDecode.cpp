@@ -1,8 +1,8 @@
-#include "JpegDecode.h"
+#include "../JpegDecode.h"
 
-#include "Exceptions.h"
-#include "Jpeg.h"
-#include "JpegSession.h"
+#include "../Exceptions.h"
+#include "../Jpeg.h"
+#include "../JpegSession.h"
 
 #include <QImage>
 #include <QtGlobal>

@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "../Form.h"
 
-#include "Application.h"
-#include "qt/Codec.h"
-#include "qt/Fonts.h"
-#include "qt/FormWidget.h"
+#include "../Application.h"
+#include "Codec.h"
+#include "Fonts.h"
+#include "FormWidget.h"
 
 #include <algorithm>
 

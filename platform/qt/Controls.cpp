@@ -1,8 +1,8 @@
-#include "Controls.h"
+#include "../Controls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/Fonts.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "Fonts.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/LineEditWidget.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "LineEditWidget.h"
 
 #include <limits>
 

@@ -1,8 +1,8 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/ComboBoxWidget.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "ComboBoxWidget.h"
 
 #include <QLineEdit>
 

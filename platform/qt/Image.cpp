@@ -1,8 +1,8 @@
-#include "ExtCtrls.h"
+#include "../ExtCtrls.h"
 
-#include "Form.h"
-#include "Application.h"
-#include "qt/ImageWidget.h"
+#include "../Form.h"
+#include "../Application.h"
+#include "ImageWidget.h"
 
 namespace vcl {
 

@@ -1,8 +1,8 @@
-#include "ComCtrls.h"
+#include "../ComCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/RichEditWidget.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "RichEditWidget.h"
 
 #include <QTextCursor>
 

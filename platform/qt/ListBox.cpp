@@ -1,7 +1,7 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/ListBoxWidget.h"
+#include "../Form.h"
+#include "ListBoxWidget.h"
 
 namespace vcl {
 
