@@ -32,12 +32,6 @@ public:
 // returns. It ends with Cancel when the application is told to terminate.
 TMessageDialogs& StandardDialogs();
 
-inline int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                      int helpContext)
-{
-    return StandardDialogs().MessageDlg(message, type, buttons, helpContext);
-}
-
 // The system's message beep; 0 is the default sound.
 void MessageBeep(unsigned type);
 
