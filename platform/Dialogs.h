@@ -5,7 +5,8 @@
 
 namespace vcl {
 
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+// The program asks only confirmations.
+enum class TMsgDlgType { mtConfirmation };
 
 using TMsgDlgButtons = unsigned;
 constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8;
@@ -23,10 +24,9 @@ public:
                            int helpContext) = 0;
 };
 
-// The real dialog: titled by its type ("Confirm" for a confirmation), its
-// icon, buttons "&Yes", "&No", "OK", "Cancel" in that order, Yes (else OK)
-// the default, Escape and the close box giving Cancel (else No, else OK),
-// centred on the screen, modal. A carriage return in the message starts a
+// The real dialog: titled "Confirm", the question icon, buttons "&Yes",
+// "&No", "OK", "Cancel" in that order, Yes (else OK) the default, Escape and
+// the close box giving Cancel (else No, else OK), centred on the screen, modal. A carriage return in the message starts a
 // new line; words wrap at half the width of the screen. It stays modal until
 // its loop has ended, so input behind the answer never runs before it
 // returns. It ends with Cancel when the application is told to terminate.
