@@ -19,7 +19,9 @@ using TShiftState = unsigned;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16,
                       ssMiddle = 32, ssDouble = 64;
 
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+// What a close does once the close handler has run: caNone keeps the window
+// open; caHide closes it, and closing the main window ends the program.
+enum class TCloseAction { caNone, caHide };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =
