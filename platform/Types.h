@@ -17,7 +17,7 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // Modifier keys and mouse buttons held during an event, as a bit set.
 using TShiftState = unsigned;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16,
-                      ssMiddle = 32, ssDouble = 64;
+                      ssMiddle = 32;
 
 // What a close does once the close handler has run: caNone keeps the window
 // open; caHide closes it, and closing the main window ends the program.
