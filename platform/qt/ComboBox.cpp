@@ -9,7 +9,7 @@
 namespace vcl {
 
 TComboBox::TComboBox(TForm& owner, std::string name, const TRect& bounds)
-    : TWinControl(owner, new qt::ComboBoxWidget(owner.Handle()), std::move(name), bounds),
+    : TWinControl(new qt::ComboBoxWidget(owner.Handle()), std::move(name), bounds),
       combo_(static_cast<qt::ComboBoxWidget*>(Handle()))
 {
 }

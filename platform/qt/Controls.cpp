@@ -1,6 +1,5 @@
 #include "../Controls.h"
 
-#include "../Form.h"
 #include "Codec.h"
 #include "Fonts.h"
 
@@ -8,8 +7,8 @@
 
 namespace vcl {
 
-TControl::TControl(TForm& owner, QWidget* widget, std::string name, const TRect& bounds)
-    : owner_(owner), widget_(widget), name_(std::move(name))
+TControl::TControl(QWidget* widget, std::string name, const TRect& bounds)
+    : widget_(widget), name_(std::move(name))
 {
     widget_->setObjectName(QString::fromStdString(name_));
     SetBounds(bounds);

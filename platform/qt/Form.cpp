@@ -25,8 +25,6 @@ void TForm::SetCaption(const std::string& caption)
     widget_->setWindowTitle(qt::FromAnsi(caption));
 }
 
-std::string TForm::Caption() const { return qt::ToAnsi(widget_->windowTitle()); }
-
 void TForm::SetDialogFrame(int clientWidth, int clientHeight)
 {
     widget_->setDialogFrame(clientWidth, clientHeight);

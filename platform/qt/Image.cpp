@@ -7,7 +7,7 @@
 namespace vcl {
 
 TImage::TImage(TForm& owner, std::string name, const TRect& bounds)
-    : TControl(owner, new qt::ImageWidget(*this, owner.Handle()), std::move(name), bounds),
+    : TControl(new qt::ImageWidget(*this, owner.Handle()), std::move(name), bounds),
       image_(static_cast<qt::ImageWidget*>(Handle()))
 {
     // A new face is shown at the window's next paint, not drawn at once.

@@ -6,7 +6,7 @@
 namespace vcl {
 
 TListBox::TListBox(TForm& owner, std::string name, const TRect& bounds)
-    : TWinControl(owner, new qt::ListBoxWidget(items_, owner.Handle()), std::move(name), bounds),
+    : TWinControl(new qt::ListBoxWidget(items_, owner.Handle()), std::move(name), bounds),
       list_(static_cast<qt::ListBoxWidget*>(Handle()))
 {
     items_.SetListener(list_);
