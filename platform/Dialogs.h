@@ -9,11 +9,11 @@ namespace vcl {
 enum class TMsgDlgType { mtConfirmation };
 
 using TMsgDlgButtons = unsigned;
-constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8;
+constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbCancel = 8;
 constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
 // The dialog's results, with the platform's codes.
-constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7;
+constexpr int mrNone = 0, mrCancel = 2, mrYes = 6, mrNo = 7;
 
 // Shows a message dialog and waits for its answer. An interface, so that a
 // command can be run with a scripted answer.
@@ -25,8 +25,8 @@ public:
 };
 
 // The real dialog: titled "Confirm", the question icon, buttons "&Yes",
-// "&No", "OK", "Cancel" in that order, Yes (else OK) the default, Escape and
-// the close box giving Cancel (else No, else OK), centred on the screen, modal. A carriage return in the message starts a
+// "&No", "Cancel" in that order, the first of them the default, Escape and
+// the close box giving Cancel (else No), centred on the screen, modal. A carriage return in the message starts a
 // new line; words wrap at half the width of the screen. It stays modal until
 // its loop has ended, so input behind the answer never runs before it
 // returns. It ends with Cancel when the application is told to terminate.

@@ -19,7 +19,6 @@ struct ButtonRow {
 constexpr ButtonRow kButtons[] = {
     {mbYes, "&Yes", mrYes},
     {mbNo, "&No", mrNo},
-    {mbOK, "OK", mrOk},
     {mbCancel, "Cancel", mrCancel},
 };
 
@@ -35,9 +34,7 @@ QString DisplayText(const std::string& message)
 
 int EscapeResultOf(TMsgDlgButtons buttons)
 {
-    if (buttons & mbCancel) return mrCancel;
-    if (buttons & mbNo) return mrNo;
-    return mrOk;
+    return (buttons & mbCancel) ? mrCancel : mrNo;
 }
 
 class QtMessageDialogs : public TMessageDialogs {
