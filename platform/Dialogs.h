@@ -12,7 +12,7 @@ using TMsgDlgButtons = unsigned;
 constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbCancel = 8;
 constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
-// The dialog's results, with the platform's codes.
+// The dialog's results, with the VCL's codes.
 constexpr int mrNone = 0, mrCancel = 2, mrYes = 6, mrNo = 7;
 
 // Shows a message dialog and waits for its answer. An interface, so that a

@@ -28,7 +28,7 @@ using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
-// A colour as the platform stores it: red in the lowest byte, then green, then
+// A colour as the VCL stores it: red in the lowest byte, then green, then
 // blue. Values with the top byte set name a system colour.
 using TColor = std::uint32_t;
 constexpr TColor RGB(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
