@@ -29,7 +29,8 @@ namespace {
 
 char* ProgramName(int argc, char** argv)
 {
-    static char fallback[] = "quenlark";
+    // Qt wants a name; the layer takes the executable's from the system.
+    static char fallback[] = "";
     return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
 }
 
