@@ -23,12 +23,13 @@ std::string TimeStampNow()
     return std::string(text, length);
 }
 
-}  // namespace
-
+// "Addresses: N"
 std::string CountLine(int count)
 {
     return "Addresses: " + std::to_string(count);
 }
+
+}  // namespace
 
 void LoadAddressBook(const std::string& path, vcl::TListBox& addresses, vcl::TListBox& log)
 {

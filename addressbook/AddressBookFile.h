@@ -27,7 +27,4 @@ void SaveAddressBook(const std::string& path, vcl::TListBox& addresses);
 // What the user is told then.
 std::string KeptBookWarning(const std::string& path, const std::string& keptPath);
 
-// "Addresses: N"
-std::string CountLine(int count);
-
 }  // namespace quenlark

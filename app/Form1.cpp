@@ -9,8 +9,6 @@
 
 namespace quenlark {
 
-TForm1* Form1 = nullptr;
-
 namespace {
 
 // The faces of the picture buttons, read from the working folder at every
@@ -28,24 +26,23 @@ constexpr const char* kSendNormal = "send_normal.jpg";
 
 TForm1::TForm1()
 {
-    Form1 = this;
     ApplyWindowDescription();
     BindEvents();
 }
 
+// Each event the window description binds, to its handler.
 void TForm1::BindEvents()
 {
-    using namespace std::placeholders;
-    OnCreate = [this](vcl::TObject* s) { FormCreate(s); };
-    OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
-    AddImage->OnMouseDown = std::bind(&TForm1::AddImageMouseDown, this, _1, _2, _3, _4, _5);
-    AddImage->OnMouseUp = std::bind(&TForm1::AddImageMouseUp, this, _1, _2, _3, _4, _5);
-    FindImage->OnMouseDown = std::bind(&TForm1::FindImageMouseDown, this, _1, _2, _3, _4, _5);
-    FindImage->OnMouseUp = std::bind(&TForm1::FindImageMouseUp, this, _1, _2, _3, _4, _5);
-    DeleteImage->OnMouseDown = std::bind(&TForm1::DeleteImageMouseDown, this, _1, _2, _3, _4, _5);
-    DeleteImage->OnMouseUp = std::bind(&TForm1::DeleteImageMouseUp, this, _1, _2, _3, _4, _5);
-    SendImage->OnMouseDown = std::bind(&TForm1::SendImageMouseDown, this, _1, _2, _3, _4, _5);
-    SendImage->OnMouseUp = std::bind(&TForm1::SendImageMouseUp, this, _1, _2, _3, _4, _5);
+    OnCreate = vcl::Bind(this, &TForm1::FormCreate);
+    OnClose = vcl::Bind(this, &TForm1::FormClose);
+    AddImage->OnMouseDown = vcl::Bind(this, &TForm1::AddImageMouseDown);
+    AddImage->OnMouseUp = vcl::Bind(this, &TForm1::AddImageMouseUp);
+    FindImage->OnMouseDown = vcl::Bind(this, &TForm1::FindImageMouseDown);
+    FindImage->OnMouseUp = vcl::Bind(this, &TForm1::FindImageMouseUp);
+    DeleteImage->OnMouseDown = vcl::Bind(this, &TForm1::DeleteImageMouseDown);
+    DeleteImage->OnMouseUp = vcl::Bind(this, &TForm1::DeleteImageMouseUp);
+    SendImage->OnMouseDown = vcl::Bind(this, &TForm1::SendImageMouseDown);
+    SendImage->OnMouseUp = vcl::Bind(this, &TForm1::SendImageMouseUp);
 }
 
 void TForm1::FormCreate(vcl::TObject*)

@@ -62,7 +62,4 @@ private:
     std::string AddrFileName;
 };
 
-// The program-wide reference to the one window, set as its construction begins.
-extern TForm1* Form1;
-
 }  // namespace quenlark

@@ -4,6 +4,7 @@
 #include "Form1.h"
 
 #include "ResourcePaths.h"
+#include "platform/FormDescription.h"
 
 namespace quenlark {
 
@@ -11,24 +12,22 @@ namespace {
 
 using vcl::RGB;
 using vcl::TFont;
-using vcl::TRect;
 
 // "  Quenlark (Лабораторная работа №1. Kelvask)"
 constexpr const char* kCaption =
     "  Quenlark (\xCB\xE0\xE1\xEE\xF0\xE0\xF2\xEE\xF0\xED\xE0\xFF \xF0\xE0\xE1\xEE\xF2\xE0 "
     "\xB9" "1. Kelvask)";
 
-constexpr vcl::TColor kFieldBackground = RGB(237, 251, 215);  // 14154733
-constexpr vcl::TColor kListBackground = RGB(228, 252, 158);   // 10419428
+// The backgrounds of the one-line fields and the combo box, and of the two
+// lists and the message text.
+constexpr vcl::TColor kFieldColor = RGB(237, 251, 215);       // 14154733
+constexpr vcl::TColor kListColor = RGB(228, 252, 158);        // 10419428
 constexpr vcl::TColor kWindowFontColor = RGB(221, 240, 189);  // 12447965
 
 // The window font reaches only Label1, the one control without a font of its own.
 const TFont kWindowFont{"Tahoma", -16, false, kWindowFontColor};
 const TFont kFieldFont{"Tahoma", 11, false, vcl::clWindowText};
 const TFont kMarkFont{"Tahoma", 11, true, vcl::clRed};
-
-constexpr int kRowHeight = 11;
-constexpr int kComboDropDownRows = 8;
 
 // Accessible names say what the skin paints beside each field, and what
 // each picture button's face shows.
@@ -57,80 +56,36 @@ void TForm1::ApplyWindowDescription()
     SetCaption(kCaption);
     SetColor(vcl::clBtnFace);
 
-    //                                 name            left  top  width height
-    Image1       = Create<vcl::TImage>("Image1",       TRect{  0,   0, 718, 431});
-    AddImage     = Create<vcl::TImage>("AddImage",     TRect{426,  72,  34,  17});
-    FindImage    = Create<vcl::TImage>("FindImage",    TRect{426, 216,  34,  17});
-    DeleteImage  = Create<vcl::TImage>("DeleteImage",  TRect{426, 240,  34,  17});
-    SendImage    = Create<vcl::TImage>("SendImage",    TRect{405, 344,  38,  38});
-    Label1       = Create<vcl::TLabel>("Label1",       TRect{176, 328,  46,  19}, "Label1", kWindowFont);
-    Label2       = Create<vcl::TLabel>("Label2",       TRect{128, 100,   6,  11}, "*", kMarkFont);
-    SubjectEdit  = Create<vcl::TEdit>("SubjectEdit",   TRect{ 68, 240, 121,  19});
-    FromEdit     = Create<vcl::TEdit>("FromEdit",      TRect{ 68, 217, 121,  19});
-    HostEdit     = Create<vcl::TEdit>("HostEdit",      TRect{ 69,  75, 121,  19});
-    LoginEdit    = Create<vcl::TEdit>("LoginEdit",     TRect{ 69, 121, 121,  19});
-    PasswordEdit = Create<vcl::TEdit>("PasswordEdit",  TRect{ 69, 145, 121,  19});
-    ListAddr     = Create<vcl::TListBox>("ListAddr",   TRect{228, 103, 185, 160});
-    reMessageText = Create<vcl::TRichEdit>("reMessageText", TRect{27, 307, 363, 105});
-    ListLog      = Create<vcl::TListBox>("ListLog",    TRect{486,  80, 219, 305});
-    NameEdit     = Create<vcl::TEdit>("NameEdit",      TRect{273,  72, 145,  19});
-    PortEdit     = Create<vcl::TEdit>("PortEdit",      TRect{ 69,  97,  36,  19});
-    ComboBox     = Create<vcl::TComboBox>("ComboBox",  TRect{141,  97,  50,  19});
-
-    struct PictureRow {
-        vcl::TImage* image;
-        const char* initialPicture;
-        const char* accessibleName;  // the word on the face; none for the skin
-    };
-    //  picture       initial picture          says
-    const PictureRow pictures[] = {
-        {Image1,      assets::skinPath,        nullptr},
-        {AddImage,    assets::addFacePath,     names::kAdd},
-        {FindImage,   assets::findFacePath,    names::kFind},
-        {DeleteImage, assets::deleteFacePath,  names::kDelete},
-        {SendImage,   assets::sendFacePath,    names::kSend},
-    };
-    for (const PictureRow& row : pictures) {
-        row.image->Picture().LoadFromResource(row.initialPicture);
-        if (row.accessibleName) row.image->SetAccessibleName(row.accessibleName);
-    }
-
-    struct WindowedRow {
-        vcl::TWinControl* control;
-        vcl::TColor background;
-        int tabOrder;
-        const char* accessibleName;
-    };
-    //  control        background        tab  says
-    const WindowedRow windowed[] = {
-        {SubjectEdit,   kFieldBackground,  0, names::kSubject},
-        {FromEdit,      kFieldBackground,  1, names::kFrom},
-        {HostEdit,      kFieldBackground,  2, names::kHost},
-        {LoginEdit,     kFieldBackground,  3, names::kLogin},
-        {PasswordEdit,  kFieldBackground,  4, names::kPassword},
-        {ListAddr,      kListBackground,   5, names::kAddresses},
-        {reMessageText, kListBackground,   6, names::kMessage},
-        {ListLog,       kListBackground,   7, names::kLog},
-        {NameEdit,      kFieldBackground,  8, names::kEntry},
-        {PortEdit,      kFieldBackground,  9, names::kPort},
-        {ComboBox,      kFieldBackground, 10, names::kProtocol},
-    };
-    for (const WindowedRow& row : windowed) {
-        row.control->SetColor(row.background);
-        row.control->SetFont(kFieldFont);
-        row.control->SetTabOrder(row.tabOrder);
-        row.control->SetAccessibleName(row.accessibleName);
-    }
-
-    PasswordEdit->SetPasswordChar('*');
-    ListAddr->SetBorder(true);
-    ListAddr->SetRowHeight(kRowHeight);
-    ListLog->SetBorder(false);
-    ListLog->SetRowHeight(kRowHeight);
-    reMessageText->SetBorder(false);
-    reMessageText->SetText("\r\n");
-    ComboBox->SetItems({"SMTP", "TCP"});
-    ComboBox->SetDropDownCount(kComboDropDownRows);
+    // Declared here, the kinds' properties come before the form's own
+    // Caption() and the like.
+    using vcl::Caption, vcl::Items, vcl::PasswordChar, vcl::Picture, vcl::RowHeight, vcl::Text;
+    using enum vcl::TBorder;
+    using namespace assets;
+    using namespace names;
+    // Each control's kind is that of the member it fills; {} where it has no
+    // such property. List rows are as high as the field font's cell; the
+    // protocol list has room for eight rows.
+    vcl::CreateControls(*this, {
+    // control      name             left top width height background   font         border     tab  says        its kind's own
+    {Image1,        "Image1",        {  0,   0, 718, 431}, {},          {},          {},         {}, {},         Picture{skinPath}},
+    {AddImage,      "AddImage",      {426,  72,  34,  17}, {},          {},          {},         {}, kAdd,       Picture{addFacePath}},
+    {FindImage,     "FindImage",     {426, 216,  34,  17}, {},          {},          {},         {}, kFind,      Picture{findFacePath}},
+    {DeleteImage,   "DeleteImage",   {426, 240,  34,  17}, {},          {},          {},         {}, kDelete,    Picture{deleteFacePath}},
+    {SendImage,     "SendImage",     {405, 344,  38,  38}, {},          {},          {},         {}, kSend,      Picture{sendFacePath}},
+    {Label1,        "Label1",        {176, 328,  46,  19}, {},          kWindowFont, {},         {}, {},         Caption{"Label1"}},
+    {Label2,        "Label2",        {128, 100,   6,  11}, {},          kMarkFont,   {},         {}, {},         Caption{"*"}},
+    {SubjectEdit,   "SubjectEdit",   { 68, 240, 121,  19}, kFieldColor, kFieldFont,  Sunken,      0, kSubject,   {}},
+    {FromEdit,      "FromEdit",      { 68, 217, 121,  19}, kFieldColor, kFieldFont,  Sunken,      1, kFrom,      {}},
+    {HostEdit,      "HostEdit",      { 69,  75, 121,  19}, kFieldColor, kFieldFont,  Sunken,      2, kHost,      {}},
+    {LoginEdit,     "LoginEdit",     { 69, 121, 121,  19}, kFieldColor, kFieldFont,  Sunken,      3, kLogin,     {}},
+    {PasswordEdit,  "PasswordEdit",  { 69, 145, 121,  19}, kFieldColor, kFieldFont,  Sunken,      4, kPassword,  PasswordChar{'*'}},
+    {ListAddr,      "ListAddr",      {228, 103, 185, 160}, kListColor,  kFieldFont,  Sunken,      5, kAddresses, RowHeight{11}},
+    {reMessageText, "reMessageText", { 27, 307, 363, 105}, kListColor,  kFieldFont,  Borderless,  6, kMessage,   Text{"\r\n"}},
+    {ListLog,       "ListLog",       {486,  80, 219, 305}, kListColor,  kFieldFont,  Borderless,  7, kLog,       RowHeight{11}},
+    {NameEdit,      "NameEdit",      {273,  72, 145,  19}, kFieldColor, kFieldFont,  Sunken,      8, kEntry,     {}},
+    {PortEdit,      "PortEdit",      { 69,  97,  36,  19}, kFieldColor, kFieldFont,  Sunken,      9, kPort,      {}},
+    {ComboBox,      "ComboBox",      {141,  97,  50,  19}, kFieldColor, kFieldFont,  Own,        10, kProtocol,  Items{{"SMTP", "TCP"}, 8}},
+    });
 
     // Once the whole description is applied: the combo box's selection takes
     // effect and the client area gets its size.

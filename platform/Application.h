@@ -56,9 +56,10 @@ public:
     // Runs `step`, showing any error it raises in the standard error box.
     void RunGuarded(const std::function<void()>& step);
 
-    // The session ends (log-off, SIGTERM, SIGHUP): the main window's close
-    // handler saves what it keeps, then the program ends. A failed save is
-    // reported on standard error and gives a non-zero exit code.
+    // The session ends (log-off, SIGTERM, SIGHUP) or the program is
+    // interrupted (SIGINT): the main window's close handler saves what it
+    // keeps, then the program ends. A failed save is reported on standard
+    // error and gives a non-zero exit code.
     void EndSession();
 
     // Test seam: destroys every form and clears the terminated mark, so the

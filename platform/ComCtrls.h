@@ -11,8 +11,7 @@ namespace qt { class RichEditWidget; }
 class TRichEdit : public TWinControl {
 public:
     TRichEdit(TForm& owner, std::string name, const TRect& bounds);
-    // The text with its lines separated by CR LF.
-    std::string Text() const;
+    // Lines separated by CR LF; the caret then stands after the text.
     void SetText(const std::string& text);
     void SetBorder(bool sunken);
 

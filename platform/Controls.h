@@ -10,6 +10,7 @@ class QWidget;
 
 namespace vcl {
 
+// Every control is made by its form (TForm::Create), which it takes first.
 class TForm;
 
 class TControl : public TObject {
@@ -25,11 +26,10 @@ public:
     QWidget* Handle() const { return widget_; }
 
 protected:
-    TControl(TForm& owner, QWidget* widget, std::string name, const TRect& bounds);
-    TForm& Owner() const { return owner_; }
+    // `widget` is already a child of the form's window.
+    TControl(QWidget* widget, std::string name, const TRect& bounds);
 
 private:
-    TForm& owner_;
     QWidget* widget_;
     std::string name_;
 };

@@ -5,14 +5,15 @@
 
 namespace vcl {
 
-enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+// The program asks only confirmations.
+enum class TMsgDlgType { mtConfirmation };
 
 using TMsgDlgButtons = unsigned;
-constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbOK = 4, mbCancel = 8;
+constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbCancel = 8;
 constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
-// The dialog's results, with the platform's codes.
-constexpr int mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7;
+// The dialog's results, with the VCL's codes.
+constexpr int mrNone = 0, mrCancel = 2, mrYes = 6, mrNo = 7;
 
 // Shows a message dialog and waits for its answer. An interface, so that a
 // command can be run with a scripted answer.
@@ -23,20 +24,13 @@ public:
                            int helpContext) = 0;
 };
 
-// The real dialog: titled by its type ("Confirm" for a confirmation), its
-// icon, buttons "&Yes", "&No", "OK", "Cancel" in that order, Yes (else OK)
-// the default, Escape and the close box giving Cancel (else No, else OK),
-// centred on the screen, modal. A carriage return in the message starts a
+// The real dialog: titled "Confirm", the question icon, buttons "&Yes",
+// "&No", "Cancel" in that order, the first of them the default, Escape and
+// the close box giving Cancel (else No), centred on the screen, modal. A carriage return in the message starts a
 // new line; words wrap at half the width of the screen. It stays modal until
 // its loop has ended, so input behind the answer never runs before it
 // returns. It ends with Cancel when the application is told to terminate.
 TMessageDialogs& StandardDialogs();
-
-inline int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                      int helpContext)
-{
-    return StandardDialogs().MessageDlg(message, type, buttons, helpContext);
-}
 
 // The system's message beep; 0 is the default sound.
 void MessageBeep(unsigned type);

@@ -36,7 +36,6 @@ public:
     }
 
     void SetCaption(const std::string& caption);
-    std::string Caption() const;
     // A fixed frame around the client area: no sizing border, a close box only.
     void SetDialogFrame(int clientWidth, int clientHeight);
     // The outer top-left corner, frame included, in screen pixels.

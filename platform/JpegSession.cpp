@@ -6,12 +6,6 @@ namespace vcl::jpeg {
 
 namespace {
 
-// Caps what libjpeg may hold for the whole picture at once: a progressive
-// picture keeps all its coefficients until the last scan (384 MB at the
-// pixel bound). A larger need fails cleanly instead of exhausting memory on a
-// header that lies about its size. Baseline decoding needs only a few rows.
-constexpr long kMaxLibjpegMemory = 512L * 1024 * 1024;
-
 // A progressive picture may hold any number of scans, each of which makes
 // libjpeg pass over the whole coefficient buffer; real encoders write about ten.
 constexpr int kMaxScans = 500;
@@ -73,7 +67,7 @@ JpegSession::JpegSession(const unsigned char* bytes, std::size_t size)
     info_.err = &trap_.manager;
     created_ = GuardedCreate(&info_, &trap_);
     if (!created_) return;
-    info_.mem->max_memory_to_use = kMaxLibjpegMemory;
+    info_.mem->max_memory_to_use = kMaxDecodeMemory;
     progress_.progress_monitor = LimitScans;
     info_.progress = &progress_;
     jpeg_mem_src(&info_, bytes, static_cast<unsigned long>(size));

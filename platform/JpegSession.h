@@ -14,6 +14,16 @@
 
 namespace vcl::jpeg {
 
+// The most one decode may hold at once: libjpeg's whole-picture buffers and
+// the decoded image beside them. A progressive picture keeps every
+// coefficient until its last scan (6 bytes a pixel in full colour), so within
+// the pixel bound libjpeg alone could take 384 MB on top of a 256 MB image,
+// from a file of a few hundred bytes. A larger need fails cleanly instead of
+// exhausting memory on a header that lies about its size; baseline decoding
+// needs only a few rows. A session gives libjpeg all of it; the decode then
+// leaves room for the image. (scripts/fuzz reads the number from here.)
+inline constexpr long kMaxDecodeMemory = 512L * 1024 * 1024;
+
 struct ErrorTrap {
     jpeg_error_mgr manager;   // first, so libjpeg's err pointer is also ours
     std::jmp_buf jump;

@@ -70,7 +70,6 @@ public:
     // The caption is drawn in `font` over whatever lies beneath.
     TLabel(TForm& owner, std::string name, const TRect& bounds, const std::string& caption,
            const TFont& font);
-    std::string Caption() const;
 };
 
 }  // namespace vcl

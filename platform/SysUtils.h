@@ -1,5 +1,5 @@
 #pragma once
-// Small text rules of the platform: the system's error text, the standard
+// Small text rules of the VCL: the system's error text, the standard
 // error box's period rule and the application title.
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vcl {
 
@@ -17,16 +18,26 @@ enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 // Modifier keys and mouse buttons held during an event, as a bit set.
 using TShiftState = unsigned;
 constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16,
-                      ssMiddle = 32, ssDouble = 64;
+                      ssMiddle = 32;
 
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+// What a close does once the close handler has run: caNone keeps the window
+// open; caHide closes it, and closing the main window ends the program.
+enum class TCloseAction { caNone, caHide };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =
     std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
-// A colour as the platform stores it: red in the lowest byte, then green, then
+// An event handler that calls the member function `handler` of `object`
+// with the event's arguments, as a form binds its handlers to its events.
+template <class Object, class... Args>
+std::function<void(Args...)> Bind(Object* object, void (Object::*handler)(Args...))
+{
+    return [object, handler](Args... args) { (object->*handler)(std::forward<Args>(args)...); };
+}
+
+// A colour as the VCL stores it: red in the lowest byte, then green, then
 // blue. Values with the top byte set name a system colour.
 using TColor = std::uint32_t;
 constexpr TColor RGB(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }

@@ -1,6 +1,7 @@
 #include "SendCommand.h"
 
 #include <exception>
+#include <string>
 
 namespace quenlark {
 
@@ -17,36 +18,46 @@ constexpr const char* kConnected = "Connected to host";
 constexpr const char* kDisconnectedSmtp = "Disconnected from host";
 constexpr const char* kDisconnectedOther = "Disconnected to host";
 
-}  // namespace
-
+// The confirmation question for the selected address, with a carriage return
+// (and no line feed) before its second line.
 std::string SendQuestion(int selection, const std::string& address)
 {
     return kQuestionStart + std::to_string(selection) + " (" + address + ")?\r" +
            kQuestionSecondLine;
 }
 
-void SendCommand(const SendControls& c, vcl::TMessageDialogs& dialogs,
+}  // namespace
+
+void SendCommand(const SendControls& controls, vcl::TMessageDialogs& dialogs,
                  vcl::TApplication& application)
 {
-    const char* disconnected = c.protocol.ItemIndex() == 0 ? kDisconnectedSmtp : kDisconnectedOther;
-    const int shown = c.addresses.ItemIndex();
-    const std::string question = SendQuestion(shown, c.addresses.Items().Get(c.addresses.ItemIndex()));
+    const char* disconnected =
+        controls.protocol.ItemIndex() == 0 ? kDisconnectedSmtp : kDisconnectedOther;
+    // The element the question names, by its number and its text.
+    const int selectedIndex = controls.addresses.ItemIndex();
+    const std::string question =
+        SendQuestion(selectedIndex, controls.addresses.Items().Get(selectedIndex));
 
     const int answer =
         dialogs.MessageDlg(question, vcl::TMsgDlgType::mtConfirmation, vcl::mbYesNoCancel, 0);
     if (answer == vcl::mrCancel) return;
-    const int start = answer == vcl::mrYes ? c.addresses.ItemIndex() : 0;
+    const int start = answer == vcl::mrYes ? controls.addresses.ItemIndex() : 0;
 
-    c.log.Items().Add(kConnected + c.host.Text());
-    std::exception_ptr guardedError;
+    controls.log.Items().Add(kConnected + controls.host.Text());
+    // Once the connect line is in the log, its disconnect line follows
+    // whatever happens in between, so that the log never shows a connection
+    // left open: an error raised while the pending messages are handled or
+    // the start element is selected is held until the disconnect line has
+    // been logged, and only then reported.
+    std::exception_ptr heldError;
     try {
         application.ProcessMessages();
-        c.addresses.SetItemIndex(start);
+        controls.addresses.SetItemIndex(start);
     } catch (...) {
-        guardedError = std::current_exception();
+        heldError = std::current_exception();
     }
-    c.log.Items().Add(disconnected + c.host.Text());
-    if (guardedError) std::rethrow_exception(guardedError);
+    controls.log.Items().Add(disconnected + controls.host.Text());
+    if (heldError) std::rethrow_exception(heldError);
 }
 
 }  // namespace quenlark

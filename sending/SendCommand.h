@@ -5,8 +5,6 @@
 #include "platform/Dialogs.h"
 #include "platform/StdCtrls.h"
 
-#include <string>
-
 namespace quenlark {
 
 struct SendControls {
@@ -15,10 +13,6 @@ struct SendControls {
     vcl::TListBox& log;
     vcl::TEdit& host;
 };
-
-// The confirmation question for the selected address, with a carriage return
-// (and no line feed) before its second line.
-std::string SendQuestion(int selection, const std::string& address);
 
 void SendCommand(const SendControls& controls, vcl::TMessageDialogs& dialogs,
                  vcl::TApplication& application);

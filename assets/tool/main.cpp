@@ -22,7 +22,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int iconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
+// From assets/CMakeLists.txt, where the program embeds and installs the same sizes.
+constexpr int iconSizes[] = {QUENLARK_ICON_SIZES};
 constexpr int faceQuality = 95;
 
 void writeButtons(const QImage& skin, const fs::path& out)

@@ -35,7 +35,7 @@ QString ResolveFamily(const std::string& name)
     return chosen;
 }
 
-// The cell of the platform's height rule is the font's Windows ascent plus
+// The cell of the VCL's height rule is the font's Windows ascent plus
 // descent (usWinAscent and usWinDescent of its OS/2 table), which include the
 // internal leading; the em is scaled so that the cell takes `cellHeight`
 // pixels. Qt's own ascent and descent come from other tables (Tahoma's

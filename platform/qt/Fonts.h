@@ -11,7 +11,7 @@ namespace vcl::qt {
 // look; called once at start.
 void RegisterBundledFonts();
 
-// Resolves the platform's height rule to a pixel size: a negative height is
+// Resolves the VCL's height rule to a pixel size: a negative height is
 // the em height, a positive one the cell height (ascent plus descent).
 QFont ToQFont(const TFont& font);
 

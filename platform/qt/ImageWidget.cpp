@@ -30,7 +30,6 @@ TShiftState ShiftOf(const QMouseEvent& event)
     if (buttons & Qt::LeftButton) shift |= ssLeft;
     if (buttons & Qt::RightButton) shift |= ssRight;
     if (buttons & Qt::MiddleButton) shift |= ssMiddle;
-    if (event.type() == QEvent::MouseButtonDblClick) shift |= ssDouble;
     return shift;
 }
 
@@ -57,7 +56,8 @@ void ImageWidget::paintEvent(QPaintEvent*)
 
 void ImageWidget::mousePressEvent(QMouseEvent* event)
 {
-    // A double click's second press arrives here too (QWidget's default).
+    // A double click's second press arrives here too (QWidget's default), as
+    // one more press: the handlers do not tell it apart.
     const QPoint at = event->position().toPoint();
     image_.MouseDown(ButtonOf(*event), ShiftOf(*event), at.x(), at.y());
 }

@@ -9,7 +9,7 @@ namespace vcl::qt {
 
 // The widget behind a picture control. Qt hands the release of every mouse
 // button to the widget that got the press; only a left press holds the mouse
-// on the original platform, so a right or middle release is passed on here
+// under the VCL, so a right or middle release is passed on here
 // to the picture control under the pointer, or to nothing.
 class ImageWidget : public QWidget {
     Q_OBJECT

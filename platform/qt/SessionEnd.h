@@ -1,7 +1,8 @@
 #pragma once
 // Turns the end of the session into one call on the UI thread: SIGTERM,
 // SIGHUP and SIGINT through a self-pipe, and the X session manager's request
-// to commit data.
+// to commit data. SIGINT is Ctrl+C in the terminal the program was started
+// from: the user ends it on purpose, so it keeps its data as at a log-off.
 #include <QObject>
 
 #include <functional>

@@ -1,5 +1,6 @@
 // The pictures reach the program as Qt resources of the quenlark_assets
-// library, under the names the window code opens them by.
+// library, under the names the window code opens them by, and the icon
+// under :/MAINICON, where the application object looks for it.
 
 #include "AssetsFolder.h"
 #include "ResourcePaths.h"
@@ -56,17 +57,17 @@ TEST_P(Resource, HoldsTheCommittedFile)
 INSTANTIATE_TEST_SUITE_P(
     AllPictures, Resource,
     ::testing::Values(ResourceCase{":/quenlark/skin.jpg", "skin.jpg"}, ResourceCase{":/quenlark/initial/add.jpg", "initial/add.jpg"},
-                    ResourceCase{":/quenlark/initial/find.jpg", "initial/find.jpg"},
-                    ResourceCase{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
-                    ResourceCase{":/quenlark/initial/send.jpg", "initial/send.jpg"},
-                    ResourceCase{":/quenlark/icon/quenlark-16.png", "icon/quenlark-16.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-24.png", "icon/quenlark-24.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-32.png", "icon/quenlark-32.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-48.png", "icon/quenlark-48.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-64.png", "icon/quenlark-64.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-72.png", "icon/quenlark-72.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-96.png", "icon/quenlark-96.png"},
-                    ResourceCase{":/quenlark/icon/quenlark-128.png", "icon/quenlark-128.png"}),
+                      ResourceCase{":/quenlark/initial/find.jpg", "initial/find.jpg"},
+                      ResourceCase{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
+                      ResourceCase{":/quenlark/initial/send.jpg", "initial/send.jpg"},
+                      ResourceCase{":/MAINICON/quenlark-16.png", "icon/quenlark-16.png"},
+                      ResourceCase{":/MAINICON/quenlark-24.png", "icon/quenlark-24.png"},
+                      ResourceCase{":/MAINICON/quenlark-32.png", "icon/quenlark-32.png"},
+                      ResourceCase{":/MAINICON/quenlark-48.png", "icon/quenlark-48.png"},
+                      ResourceCase{":/MAINICON/quenlark-64.png", "icon/quenlark-64.png"},
+                      ResourceCase{":/MAINICON/quenlark-72.png", "icon/quenlark-72.png"},
+                      ResourceCase{":/MAINICON/quenlark-96.png", "icon/quenlark-96.png"},
+                      ResourceCase{":/MAINICON/quenlark-128.png", "icon/quenlark-128.png"}),
     [](const auto& info) {
         std::string name = info.param.file;
         for (char& c : name)
@@ -81,11 +82,6 @@ TEST(ResourcePaths, NamesTheEmbeddedPictures)
     for (const char* path : {assets::skinPath, assets::addFacePath, assets::findFacePath, assets::deleteFacePath,
                              assets::sendFacePath})
         EXPECT_TRUE(QFile(QString::fromLatin1(path)).exists()) << path;
-    for (int size : assets::iconSizes) {
-        ASSERT_NE(assets::iconPath(size), nullptr) << size;
-        EXPECT_TRUE(QFile(QString::fromLatin1(assets::iconPath(size))).exists()) << size;
-    }
-    EXPECT_EQ(assets::iconPath(20), nullptr);
 }
 
 TEST(ResourcePaths, FaceFilesForTheWorkingFolderAreNotEmbedded)

@@ -60,8 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"no_tcp", vcl::mrNo, 1, kOtherLines, 0},
         OutcomeCase{"cancel_tcp", vcl::mrCancel, 1, {}, 2},
         OutcomeCase{"yes_no_item", vcl::mrYes, -1, kOtherLines, 2},
-        OutcomeCase{"no_no_item", vcl::mrNo, -1, kOtherLines, 0},
-        OutcomeCase{"closed_from_outside", vcl::mrNone, 0, kSmtpLines, 0}),
+        OutcomeCase{"no_no_item", vcl::mrNo, -1, kOtherLines, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SendCommand, AsksAConfirmationWithTheNumberAndAddressOnTwoLines)

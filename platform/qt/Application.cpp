@@ -1,18 +1,18 @@
-#include "Application.h"
+#include "../Application.h"
 
-#include "ExecutablePath.h"
-#include "Form.h"
-#include "ScaleFactor.h"
-#include "SysUtils.h"
-#include "qt/Accessibility.h"
-#include "qt/ApplicationStyle.h"
-#include "qt/Codec.h"
-#include "qt/ErrorBox.h"
-#include "qt/Fonts.h"
-#include "qt/GuardedApplication.h"
-#include "qt/MainIcon.h"
-#include "qt/SessionEnd.h"
-#include "qt/X11Window.h"
+#include "../ExecutablePath.h"
+#include "../Form.h"
+#include "../ScaleFactor.h"
+#include "../SysUtils.h"
+#include "Accessibility.h"
+#include "ApplicationStyle.h"
+#include "Codec.h"
+#include "ErrorBox.h"
+#include "Fonts.h"
+#include "GuardedApplication.h"
+#include "MainIcon.h"
+#include "SessionEnd.h"
+#include "X11Window.h"
 
 #include <QFile>
 #include <QIcon>
@@ -29,7 +29,8 @@ namespace {
 
 char* ProgramName(int argc, char** argv)
 {
-    static char fallback[] = "quenlark";
+    // Qt wants a name; the layer takes the executable's from the system.
+    static char fallback[] = "";
     return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
 }
 

@@ -1,13 +1,13 @@
-#include "ExtCtrls.h"
+#include "../ExtCtrls.h"
 
-#include "Form.h"
-#include "Application.h"
-#include "qt/ImageWidget.h"
+#include "../Form.h"
+#include "../Application.h"
+#include "ImageWidget.h"
 
 namespace vcl {
 
 TImage::TImage(TForm& owner, std::string name, const TRect& bounds)
-    : TControl(owner, new qt::ImageWidget(*this, owner.Handle()), std::move(name), bounds),
+    : TControl(new qt::ImageWidget(*this, owner.Handle()), std::move(name), bounds),
       image_(static_cast<qt::ImageWidget*>(Handle()))
 {
     // A new face is shown at the window's next paint, not drawn at once.

@@ -19,26 +19,8 @@ struct ButtonRow {
 constexpr ButtonRow kButtons[] = {
     {mbYes, "&Yes", mrYes},
     {mbNo, "&No", mrNo},
-    {mbOK, "OK", mrOk},
     {mbCancel, "Cancel", mrCancel},
 };
-
-struct TypeLook {
-    const char* title;
-    QMessageBox::Icon icon;
-};
-
-TypeLook LookOf(TMsgDlgType type)
-{
-    switch (type) {
-    case TMsgDlgType::mtWarning: return {"Warning", QMessageBox::Warning};
-    case TMsgDlgType::mtError: return {"Error", QMessageBox::Critical};
-    case TMsgDlgType::mtInformation: return {"Information", QMessageBox::Information};
-    case TMsgDlgType::mtConfirmation: return {"Confirm", QMessageBox::Question};
-    case TMsgDlgType::mtCustom: break;
-    }
-    return {"", QMessageBox::NoIcon};
-}
 
 // A carriage return, alone or before a line feed, starts a new line; Qt's
 // labels only break at a line feed.
@@ -52,21 +34,19 @@ QString DisplayText(const std::string& message)
 
 int EscapeResultOf(TMsgDlgButtons buttons)
 {
-    if (buttons & mbCancel) return mrCancel;
-    if (buttons & mbNo) return mrNo;
-    return mrOk;
+    return (buttons & mbCancel) ? mrCancel : mrNo;
 }
 
 class QtMessageDialogs : public TMessageDialogs {
 public:
-    int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
+    // A confirmation, the one type there is.
+    int MessageDlg(const std::string& message, TMsgDlgType /*type*/, TMsgDlgButtons buttons,
                    int /*helpContext*/) override
     {
-        const TypeLook look = LookOf(type);
         std::vector<qt::MessageDialogWindow::Button> shown;
         for (const ButtonRow& b : kButtons)
             if (buttons & b.button) shown.push_back({QString::fromLatin1(b.caption), b.result});
-        qt::MessageDialogWindow dialog(look.icon, QString::fromLatin1(look.title), DisplayText(message),
+        qt::MessageDialogWindow dialog(QMessageBox::Question, QStringLiteral("Confirm"), DisplayText(message),
                                        shown, EscapeResultOf(buttons), QApplication::activeWindow());
         return dialog.Ask(mrCancel);
     }

@@ -1,9 +1,9 @@
-#include "Picture.h"
+#include "../Picture.h"
 
-#include "Exceptions.h"
-#include "FileStreams.h"
-#include "Jpeg.h"
-#include "SysUtils.h"
+#include "../Exceptions.h"
+#include "../FileStreams.h"
+#include "../Jpeg.h"
+#include "../SysUtils.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,15 +1,15 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/ComboBoxWidget.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "ComboBoxWidget.h"
 
 #include <QLineEdit>
 
 namespace vcl {
 
 TComboBox::TComboBox(TForm& owner, std::string name, const TRect& bounds)
-    : TWinControl(owner, new qt::ComboBoxWidget(owner.Handle()), std::move(name), bounds),
+    : TWinControl(new qt::ComboBoxWidget(owner.Handle()), std::move(name), bounds),
       combo_(static_cast<qt::ComboBoxWidget*>(Handle()))
 {
 }

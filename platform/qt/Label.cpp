@@ -1,8 +1,8 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/Fonts.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "Fonts.h"
 
 #include <QLabel>
 
@@ -27,13 +27,8 @@ QLabel* MakeLabel(QWidget* parent, const std::string& caption, const TFont& font
 
 TLabel::TLabel(TForm& owner, std::string name, const TRect& bounds, const std::string& caption,
                const TFont& font)
-    : TControl(owner, MakeLabel(owner.Handle(), caption, font), std::move(name), bounds)
+    : TControl(MakeLabel(owner.Handle(), caption, font), std::move(name), bounds)
 {
-}
-
-std::string TLabel::Caption() const
-{
-    return qt::ToAnsi(static_cast<QLabel*>(Handle())->text());
 }
 
 }  // namespace vcl

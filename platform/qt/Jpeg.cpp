@@ -1,6 +1,6 @@
-#include "Jpeg.h"
+#include "../Jpeg.h"
 
-#include "JpegDecode.h"
+#include "../JpegDecode.h"
 
 #include <QImage>
 

@@ -1,24 +1,17 @@
-#include "ComCtrls.h"
+#include "../ComCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/RichEditWidget.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "RichEditWidget.h"
 
 #include <QTextCursor>
 
 namespace vcl {
 
 TRichEdit::TRichEdit(TForm& owner, std::string name, const TRect& bounds)
-    : TWinControl(owner, new qt::RichEditWidget(owner.Handle()), std::move(name), bounds),
+    : TWinControl(new qt::RichEditWidget(owner.Handle()), std::move(name), bounds),
       edit_(static_cast<qt::RichEditWidget*>(Handle()))
 {
-}
-
-std::string TRichEdit::Text() const
-{
-    QString text = edit_->toPlainText();
-    text.replace(QChar('\n'), QStringLiteral("\r\n"));
-    return qt::ToAnsi(text);
 }
 
 void TRichEdit::SetText(const std::string& text)

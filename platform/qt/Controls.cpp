@@ -1,15 +1,14 @@
-#include "Controls.h"
+#include "../Controls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/Fonts.h"
+#include "Codec.h"
+#include "Fonts.h"
 
 #include <QWidget>
 
 namespace vcl {
 
-TControl::TControl(TForm& owner, QWidget* widget, std::string name, const TRect& bounds)
-    : owner_(owner), widget_(widget), name_(std::move(name))
+TControl::TControl(QWidget* widget, std::string name, const TRect& bounds)
+    : widget_(widget), name_(std::move(name))
 {
     widget_->setObjectName(QString::fromStdString(name_));
     SetBounds(bounds);

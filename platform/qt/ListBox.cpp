@@ -1,12 +1,12 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/ListBoxWidget.h"
+#include "../Form.h"
+#include "ListBoxWidget.h"
 
 namespace vcl {
 
 TListBox::TListBox(TForm& owner, std::string name, const TRect& bounds)
-    : TWinControl(owner, new qt::ListBoxWidget(items_, owner.Handle()), std::move(name), bounds),
+    : TWinControl(new qt::ListBoxWidget(items_, owner.Handle()), std::move(name), bounds),
       list_(static_cast<qt::ListBoxWidget*>(Handle()))
 {
     items_.SetListener(list_);

@@ -1,15 +1,15 @@
-#include "StdCtrls.h"
+#include "../StdCtrls.h"
 
-#include "Form.h"
-#include "qt/Codec.h"
-#include "qt/LineEditWidget.h"
+#include "../Form.h"
+#include "Codec.h"
+#include "LineEditWidget.h"
 
 #include <limits>
 
 namespace vcl {
 
 TEdit::TEdit(TForm& owner, std::string name, const TRect& bounds)
-    : TWinControl(owner, new qt::LineEditWidget(owner.Handle()), std::move(name), bounds),
+    : TWinControl(new qt::LineEditWidget(owner.Handle()), std::move(name), bounds),
       edit_(static_cast<qt::LineEditWidget*>(Handle()))
 {
     edit_->setMaxLength(std::numeric_limits<int>::max());  // no limit, as the original field had

@@ -1,8 +1,8 @@
-#include "JpegDecode.h"
+#include "../JpegDecode.h"
 
-#include "Exceptions.h"
-#include "Jpeg.h"
-#include "JpegSession.h"
+#include "../Exceptions.h"
+#include "../Jpeg.h"
+#include "../JpegSession.h"
 
 #include <QImage>
 #include <QtGlobal>
@@ -25,13 +25,6 @@ const unsigned char* BytesOf(std::string_view bytes)
     return reinterpret_cast<const unsigned char*>(bytes.data());
 }
 
-// The most one decode may hold at once: libjpeg's whole-picture buffers and
-// the decoded image beside them. A progressive picture keeps every
-// coefficient until its last scan (6 bytes a pixel in full colour), so
-// within the pixel bound libjpeg alone could take 384 MB on top of a 256 MB
-// image, from a file of a few hundred bytes.
-constexpr long long kMaxDecodeMemory = 512LL * 1024 * 1024;
-
 long long PixelsOf(const jpeg_decompress_struct& info)
 {
     return static_cast<long long>(info.image_width) * info.image_height;
@@ -42,8 +35,9 @@ bool TooLargeToDecode(const jpeg_decompress_struct& info)
     return PixelsOf(info) > kMaxJpegDecodePixels;
 }
 
-// libjpeg gets what the image leaves of the bound; a picture that needs more
-// fails in jpeg_start_decompress, before its big buffers are allocated.
+// libjpeg gets what the image leaves of kMaxDecodeMemory; a picture that
+// needs more fails in jpeg_start_decompress, before its big buffers are
+// allocated.
 void LeaveRoomForTheImage(jpeg_decompress_struct& info)
 {
     const long long imageBytes = 4 * PixelsOf(info);

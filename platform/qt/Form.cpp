@@ -1,9 +1,9 @@
-#include "Form.h"
+#include "../Form.h"
 
-#include "Application.h"
-#include "qt/Codec.h"
-#include "qt/Fonts.h"
-#include "qt/FormWidget.h"
+#include "../Application.h"
+#include "Codec.h"
+#include "Fonts.h"
+#include "FormWidget.h"
 
 #include <algorithm>
 
@@ -24,8 +24,6 @@ void TForm::SetCaption(const std::string& caption)
 {
     widget_->setWindowTitle(qt::FromAnsi(caption));
 }
-
-std::string TForm::Caption() const { return qt::ToAnsi(widget_->windowTitle()); }
 
 void TForm::SetDialogFrame(int clientWidth, int clientHeight)
 {
