@@ -10,20 +10,24 @@
 // saving then loading gives the same list back, byte for byte.
 #include "platform/Exceptions.h"
 #include "platform/Strings.h"
+#include "tests/support/Files.h"
+#include "tests/support/ListItems.h"
+#include "tests/support/TempFolder.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
+using quenlark::testing::ItemsOf;
+using quenlark::testing::ReadFile;
+using quenlark::testing::TempFolder;
+using quenlark::testing::WriteFile;
 using Lines = std::vector<std::string>;
 
 [[noreturn]] void Fail(const char* what)
@@ -78,46 +82,6 @@ Lines ListFrom(std::string_view bytes)
     return items;
 }
 
-// One private folder for the whole run, removed when the run ends.
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quenlark-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) Fail("cannot make a temporary folder");
-        path_ = pattern;
-    }
-    ~Folder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string File(const char* name) const { return (path_ / name).string(); }
-
-private:
-    std::filesystem::path path_;
-};
-
-void WriteRaw(const std::string& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!out) Fail("cannot write the input file");
-}
-
-std::string ReadRaw(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Lines ItemsOf(const vcl::TStrings& list)
-{
-    Lines items;
-    for (int i = 0; i < list.Count(); ++i) items.push_back(list.Get(i));
-    return items;
-}
-
 Lines LoadedFrom(const std::string& path)
 {
     vcl::TStrings list;
@@ -125,30 +89,30 @@ Lines LoadedFrom(const std::string& path)
     return ItemsOf(list);
 }
 
-void CheckReadingAnyBytes(const Folder& folder, std::string_view input)
+void CheckReadingAnyBytes(const TempFolder& folder, std::string_view input)
 {
-    const std::string path = folder.File("read.txt");
-    WriteRaw(path, input);
+    const std::string path = folder / "read.txt";
+    WriteFile(path, input);
     vcl::TStrings list;
     list.LoadFromFile(path);
     const Lines expected = ReadByTheRule(input);
     Check(ItemsOf(list) == expected, "loading differs from the reading rule");
 
     list.SaveToFile(path);
-    Check(ReadRaw(path) == WrittenForm(expected), "saving a loaded list wrote other bytes");
+    Check(ReadFile(path) == WrittenForm(expected), "saving a loaded list wrote other bytes");
     Check(LoadedFrom(path) == expected, "a saved list did not load back the same");
 }
 
-void CheckWriteThenRead(const Folder& folder, std::string_view input)
+void CheckWriteThenRead(const TempFolder& folder, std::string_view input)
 {
     const Lines items = ListFrom(input);
     vcl::TStrings list;
     for (const std::string& item : items) list.Add(item);
     Check(ItemsOf(list) == items, "the list does not hold what was added");
 
-    const std::string path = folder.File("write.txt");
+    const std::string path = folder / "write.txt";
     list.SaveToFile(path);
-    Check(ReadRaw(path) == WrittenForm(items), "saving wrote other bytes");
+    Check(ReadFile(path) == WrittenForm(items), "saving wrote other bytes");
     Check(LoadedFrom(path) == items, "the list did not come back byte for byte");
 }
 
@@ -156,7 +120,8 @@ void CheckWriteThenRead(const Folder& folder, std::string_view input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const Folder folder;
+    // One private folder for the whole run, removed when the run ends.
+    static const TempFolder folder("quenlark-fuzz");
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     try {
         CheckReadingAnyBytes(folder, input);

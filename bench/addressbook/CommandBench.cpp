@@ -21,7 +21,7 @@ constexpr const char* kNewAddress = "new.address@example.org";
 
 // Takes the last address off again, outside the timing, so the list stays at
 // a million.
-void UndoAdd(BenchPanel& panel)
+void UndoAdd(Panel& panel)
 {
     vcl::TStrings& items = panel.addresses->Items();
     items.Delete(items.Count() - 1);
@@ -29,7 +29,7 @@ void UndoAdd(BenchPanel& panel)
 }
 
 // The first Add after a load may grow the store; that is a figure of its own.
-BenchPanel& WarmedUpForAdd()
+Panel& WarmedUpForAdd()
 {
     World& world = TheWorld();
     world.EnsureLoaded();
@@ -41,7 +41,7 @@ BenchPanel& WarmedUpForAdd()
 
 void AddOurs(benchmark::State& state)
 {
-    BenchPanel& panel = WarmedUpForAdd();
+    Panel& panel = WarmedUpForAdd();
     for (auto _ : state) {
         TimeOne(state, [&] { AddAddress(*panel.entry, *panel.addresses); });
         UndoAdd(panel);
@@ -50,7 +50,7 @@ void AddOurs(benchmark::State& state)
 
 void AddRepaintedOurs(benchmark::State& state)
 {
-    BenchPanel& panel = WarmedUpForAdd();
+    Panel& panel = WarmedUpForAdd();
     for (auto _ : state) {
         TimeOne(state, [&] {
             AddAddress(*panel.entry, *panel.addresses);
@@ -132,13 +132,13 @@ void FindFloor(benchmark::State& state)
 
 // Every delete meets the same list: the first address selected before it,
 // one address put back at the end after it, both outside the timing.
-void SelectFirst(BenchPanel& panel)
+void SelectFirst(Panel& panel)
 {
     panel.addresses->SetItemIndex(0);
     Settle();
 }
 
-void UndoDelete(BenchPanel& panel)
+void UndoDelete(Panel& panel)
 {
     panel.addresses->Items().Add(panel.entry->Text());
     Settle();
@@ -148,7 +148,7 @@ void DeleteOurs(benchmark::State& state)
 {
     World& world = TheWorld();
     world.EnsureLoaded();
-    BenchPanel& panel = world.panel;
+    Panel& panel = world.panel;
     for (auto _ : state) {
         SelectFirst(panel);
         TimeOne(state, [&] { DeleteAddress(*panel.entry, *panel.addresses); });
@@ -160,7 +160,7 @@ void DeleteRepaintedOurs(benchmark::State& state)
 {
     World& world = TheWorld();
     world.EnsureLoaded();
-    BenchPanel& panel = world.panel;
+    Panel& panel = world.panel;
     for (auto _ : state) {
         SelectFirst(panel);
         TimeOne(state, [&] {

@@ -23,7 +23,7 @@ namespace {
 // program's does: an empty list and memory the process has not used yet.
 void LoadOurs(benchmark::State& state, World& world)
 {
-    BenchPanel& panel = world.panel;
+    Panel& panel = world.panel;
     for (auto _ : state) {
         panel.addresses->Items().Clear();
         panel.log->Items().Clear();
@@ -84,7 +84,7 @@ void SaveOurs(benchmark::State& state, World& world)
     world.EnsureLoaded();
     const std::string path = world.folder / "saved-ours.txt";
     for (auto _ : state) TimeOne(state, [&] { SaveAddressBook(path, *world.panel.addresses); });
-    if (ReadWholeFile(path) != world.text) state.SkipWithError("the save wrote other bytes");
+    if (ReadFile(path) != world.text) state.SkipWithError("the save wrote other bytes");
 }
 
 // One write of the same bytes, from memory that holds them already, and one

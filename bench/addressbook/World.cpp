@@ -15,7 +15,7 @@ constexpr int kRepetitions = 9;
 World::World(size_t count)
     : count(count), bookPath(folder / "book.txt"), text(MakeAddressBookText(count))
 {
-    WriteWholeFile(bookPath, text);
+    WriteFile(bookPath, text);
 }
 
 void World::EnsureLoaded()

@@ -2,8 +2,9 @@
 // What the address book benchmarks share: the books on disk and in memory,
 // the real controls holding a loaded list, and the way each benchmark is
 // timed and registered.
-#include "support/BenchPanel.h"
-#include "support/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/Panel.h"
+#include "tests/support/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,12 @@
 #include <string>
 
 namespace quenlark::bench {
+
+using quenlark::testing::Panel;
+using quenlark::testing::ReadFile;
+using quenlark::testing::Settle;
+using quenlark::testing::TempFolder;
+using quenlark::testing::WriteFile;
 
 // One book of `count` addresses and the controls it is loaded into.
 struct World {
@@ -23,7 +30,7 @@ struct World {
     TempFolder folder;
     std::string bookPath;
     std::string text;  // the book's bytes
-    BenchPanel panel;
+    Panel panel{Panel::Placement::AsInTheWindow};
 };
 
 // The worlds of the running benchmark program: a book of a million

@@ -3,11 +3,12 @@
 // the repaint after it, less the bytes of the addresses; for a million, then
 // for ten million. A process of its own, so nothing else has touched the
 // memory before.
-#include "support/BenchPanel.h"
 #include "support/AddressBookData.h"
 #include "support/Memory.h"
 #include "support/ResultRows.h"
-#include "support/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/Panel.h"
+#include "tests/support/TempFolder.h"
 
 #include "addressbook/AddressBookFile.h"
 #include "platform/Application.h"
@@ -20,6 +21,10 @@
 namespace {
 
 using namespace quenlark::bench;
+using quenlark::testing::Panel;
+using quenlark::testing::Settle;
+using quenlark::testing::TempFolder;
+using quenlark::testing::WriteFile;
 
 struct PerAddress {
     double resident;  // resident set growth, after the view has painted
@@ -33,11 +38,11 @@ PerAddress Measure(const TempFolder& folder, size_t count)
     {
         const std::string text = MakeAddressBookText(count);
         addressBytes = AddressBytesOf(text, count);
-        WriteWholeFile(bookPath, text);
+        WriteFile(bookPath, text);
     }
     ::malloc_trim(0);  // the generator's buffer must not be counted as ours
 
-    BenchPanel panel;
+    Panel panel(Panel::Placement::AsInTheWindow);
     const double n = static_cast<double>(count);
     const double text = static_cast<double>(addressBytes);
     const double residentBefore = static_cast<double>(ResidentBytes());

@@ -9,7 +9,8 @@
 //                        [--rows=FILE]
 #include "support/AddressBookData.h"
 #include "support/ResultRows.h"
-#include "support/TempFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +33,9 @@ extern char** environ;
 
 namespace quenlark::bench {
 namespace {
+
+using quenlark::testing::TempFolder;
+using quenlark::testing::WriteFile;
 
 constexpr int kTimeoutMilliseconds = 60'000;
 
@@ -181,7 +185,7 @@ std::string PlaceProgram(const TempFolder& work, const std::string& folderName,
     std::filesystem::create_directory(folder);
     const std::string executable = folder + "/quenlark";
     std::filesystem::copy_file(program, executable);
-    WriteWholeFile(folder + "/quenlark.txt", MakeAddressBookText(count));
+    WriteFile(folder + "/quenlark.txt", MakeAddressBookText(count));
     return executable;
 }
 

@@ -22,7 +22,4 @@ inline size_t AddressBytesOf(const std::string& text, size_t count)
 // An address that occurs in no generated book, nor in any part of one.
 inline constexpr const char* kAbsentAddress = "nobody.at.all@nowhere.invalid";
 
-void WriteWholeFile(const std::string& path, const std::string& bytes);
-std::string ReadWholeFile(const std::string& path);
-
 }  // namespace quenlark::bench

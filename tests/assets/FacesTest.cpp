@@ -10,59 +10,61 @@
 
 namespace {
 
-struct Face {
+using namespace quenlark::testing;
+
+struct FaceCase {
     const char* stem;
     int width, height;
     int skinX, skinY;  // where the button lies on the skin
     bool progressive;
 };
 
-const Face faces[] = {
+const FaceCase kFaces[] = {
     {"add", 33, 18, 426, 72, false},
     {"find", 33, 18, 426, 216, false},
     {"delete", 33, 18, 426, 240, false},
     {"send", 36, 36, 405, 344, true},
 };
 
-bool isButtonRed(const Rgb& c)
+bool IsButtonRed(const Rgb& c)
 {
     return c.r > 130 && c.g < 90 && c.b < 90;
 }
 
-bool isWhite(const Rgb& c)
+bool IsWhite(const Rgb& c)
 {
     return c.r > 200 && c.g > 200 && c.b > 200;
 }
 
-int redCount(const JpegPicture& face)
+int RedCount(const JpegPicture& face)
 {
     int count = 0;
     for (int y = 0; y < face.height; ++y)
         for (int x = 0; x < face.width; ++x)
-            count += isButtonRed(face.at(x, y)) ? 1 : 0;
+            count += IsButtonRed(face.At(x, y)) ? 1 : 0;
     return count;
 }
 
-double meanLuma(const JpegPicture& face)
+double MeanLuma(const JpegPicture& face)
 {
     double sum = 0;
     for (int y = 0; y < face.height; ++y)
         for (int x = 0; x < face.width; ++x)
-            sum += face.at(x, y).luma();
+            sum += face.At(x, y).Luma();
     return sum / (face.width * face.height);
 }
 
-void PrintTo(const Face& face, std::ostream* out)
+void PrintTo(const FaceCase& face, std::ostream* out)
 {
     *out << face.stem;
 }
 
-TEST(InitialFacesTest, SmallFacesKeepFullColourResolution)
+TEST(InitialFaces, SmallFacesKeepFullColourResolution)
 {
     // Baseline with every component sampled 1 x 1, so the thin white word
     // keeps clean edges against the red.
     for (const char* stem : {"add", "find", "delete"}) {
-        const JpegPicture picture = decodeJpeg(assetsDir() / "initial" / (std::string(stem) + ".jpg"));
+        const JpegPicture picture = DecodeJpeg(AssetsFolder() / "initial" / (std::string(stem) + ".jpg"));
         ASSERT_EQ(picture.sampling.size(), 3u) << stem;
         for (const auto& [h, v] : picture.sampling) {
             EXPECT_EQ(h, 1) << stem;
@@ -71,35 +73,35 @@ TEST(InitialFacesTest, SmallFacesKeepFullColourResolution)
     }
 }
 
-class InitialFaceTest : public SkinTest, public testing::WithParamInterface<Face> {
+class InitialFace : public Skin, public ::testing::WithParamInterface<FaceCase> {
 protected:
-    JpegPicture face() const { return decodeJpeg(assetsDir() / "initial" / (std::string(GetParam().stem) + ".jpg")); }
+    JpegPicture Face() const { return DecodeJpeg(AssetsFolder() / "initial" / (std::string(GetParam().stem) + ".jpg")); }
 };
 
-TEST_P(InitialFaceTest, HasTheSizeAndEncodingTheWindowExpects)
+TEST_P(InitialFace, HasTheSizeAndEncodingTheWindowExpects)
 {
-    const JpegPicture picture = face();
+    const JpegPicture picture = Face();
     EXPECT_EQ(picture.width, GetParam().width);
     EXPECT_EQ(picture.height, GetParam().height);
     EXPECT_EQ(picture.components, 3);
     EXPECT_EQ(picture.progressive, GetParam().progressive);
 }
 
-TEST_P(InitialFaceTest, IsARedButtonWithAWhiteWord)
+TEST_P(InitialFace, IsARedButtonWithAWhiteWord)
 {
-    const JpegPicture picture = face();
-    EXPECT_GT(redCount(picture), picture.width * picture.height / 3);
-    EXPECT_TRUE(anyPixel(picture, 0, 0, picture.width - 1, picture.height - 1, isWhite));
+    const JpegPicture picture = Face();
+    EXPECT_GT(RedCount(picture), picture.width * picture.height / 3);
+    EXPECT_TRUE(AnyPixel(picture, 0, 0, picture.width - 1, picture.height - 1, IsWhite));
 }
 
-TEST_P(InitialFaceTest, CornersShowTheSkinBeneathTheButton)
+TEST_P(InitialFace, CornersShowTheSkinBeneathTheButton)
 {
     // The round face leaves two-pixel squares in all four corners; the
     // rounded button leaves its top corner pixels (its bottom row carries
     // the button's shadow). The tolerance allows for both pictures' JPEG
     // error next to saturated red.
-    const Face& f = GetParam();
-    const JpegPicture picture = face();
+    const FaceCase& f = GetParam();
+    const JpegPicture picture = Face();
     std::vector<std::pair<int, int>> corners;
     const int reach = f.progressive ? 2 : 1;
     for (int dy = 0; dy < reach; ++dy)
@@ -113,38 +115,38 @@ TEST_P(InitialFaceTest, CornersShowTheSkinBeneathTheButton)
         }
     const int tolerance = f.progressive ? 10 : 16;
     for (const auto& [x, y] : corners)
-        EXPECT_TRUE(near(picture.at(x, y), skin().at(f.skinX + x, f.skinY + y), tolerance))
+        EXPECT_TRUE(Near(picture.At(x, y), SkinPicture().At(f.skinX + x, f.skinY + y), tolerance))
             << f.stem << " at (" << x << ", " << y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFaceTest, testing::ValuesIn(faces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, InitialFace, ::testing::ValuesIn(kFaces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
-class FaceFileTest : public testing::TestWithParam<Face> {
+class FaceFile : public ::testing::TestWithParam<FaceCase> {
 protected:
-    JpegPicture file(const char* look) const
+    JpegPicture File(const char* look) const
     {
-        return decodeJpeg(assetsDir() / "faces" / (std::string(GetParam().stem) + "_" + look + ".jpg"));
+        return DecodeJpeg(AssetsFolder() / "faces" / (std::string(GetParam().stem) + "_" + look + ".jpg"));
     }
 };
 
-TEST_P(FaceFileTest, PressedAndReleasedFacesAreJpegsOfTheInitialSize)
+TEST_P(FaceFile, PressedAndReleasedFacesAreJpegsOfTheInitialSize)
 {
     for (const char* look : {"down", "normal"}) {
-        const JpegPicture picture = file(look);
+        const JpegPicture picture = File(look);
         EXPECT_EQ(picture.width, GetParam().width) << look;
         EXPECT_EQ(picture.height, GetParam().height) << look;
         EXPECT_EQ(picture.components, 3) << look;
-        EXPECT_GT(redCount(picture), picture.width * picture.height / 3) << look;
+        EXPECT_GT(RedCount(picture), picture.width * picture.height / 3) << look;
     }
 }
 
-TEST_P(FaceFileTest, PressedFaceLooksPressedIn)
+TEST_P(FaceFile, PressedFaceLooksPressedIn)
 {
-    EXPECT_LT(meanLuma(file("down")) + 5, meanLuma(file("normal")));
+    EXPECT_LT(MeanLuma(File("down")) + 5, MeanLuma(File("normal")));
 }
 
-INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFileTest, testing::ValuesIn(faces),
+INSTANTIATE_TEST_SUITE_P(AllButtons, FaceFile, ::testing::ValuesIn(kFaces),
                          [](const auto& info) { return std::string(info.param.stem); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The program icon: eight square sizes with a real alpha channel.
 
-#include "JpegPicture.h"
+#include "AssetsFolder.h"
 
 #include <QImage>
 #include <QString>
@@ -11,18 +11,20 @@
 
 namespace {
 
-class IconTest : public testing::TestWithParam<int> {
+using namespace quenlark::testing;
+
+class Icon : public ::testing::TestWithParam<int> {
 protected:
-    QImage icon() const
+    QImage Picture() const
     {
-        const auto file = assetsDir() / "icon" / ("quenlark-" + std::to_string(GetParam()) + ".png");
+        const auto file = AssetsFolder() / "icon" / ("quenlark-" + std::to_string(GetParam()) + ".png");
         return QImage(QString::fromStdString(file.string()));
     }
 };
 
-TEST_P(IconTest, IsASquareThirtyTwoBitPictureWithAlpha)
+TEST_P(Icon, IsASquareThirtyTwoBitPictureWithAlpha)
 {
-    const QImage image = icon();
+    const QImage image = Picture();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.width(), GetParam());
     EXPECT_EQ(image.height(), GetParam());
@@ -30,9 +32,9 @@ TEST_P(IconTest, IsASquareThirtyTwoBitPictureWithAlpha)
     EXPECT_TRUE(image.hasAlphaChannel());
 }
 
-TEST_P(IconTest, EnvelopesStandOnATransparentGround)
+TEST_P(Icon, EnvelopesStandOnATransparentGround)
 {
-    const QImage image = icon();
+    const QImage image = Picture();
     ASSERT_FALSE(image.isNull());
     const int last = GetParam() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
@@ -46,6 +48,7 @@ TEST_P(IconTest, EnvelopesStandOnATransparentGround)
     EXPECT_GT(partial, GetParam()) << "soft edges and shadows need alpha between the extremes";
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSizes, IconTest, testing::Values(16, 24, 32, 48, 64, 72, 96, 128));
+INSTANTIATE_TEST_SUITE_P(AllSizes, Icon, ::testing::Values(16, 24, 32, 48, 64, 72, 96, 128),
+                         [](const auto& info) { return "size_" + std::to_string(info.param); });
 
 }  // namespace

@@ -2,8 +2,9 @@
 // library, under the names the window code opens them by, and the icon
 // under :/MAINICON, where the application object looks for it.
 
-#include "JpegPicture.h"
+#include "AssetsFolder.h"
 #include "ResourcePaths.h"
+#include "tests/support/Files.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -12,19 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <fstream>
 #include <ostream>
-#include <iterator>
 #include <string>
 
 namespace {
 
-struct Resource {
+using namespace quenlark::testing;
+
+struct ResourceCase {
     const char* path;
     const char* file;
 };
 
-QByteArray resourceBytes(const char* path)
+QByteArray ResourceBytes(const char* path)
 {
     QFile resource(QString::fromLatin1(path));
     if (!resource.open(QIODevice::ReadOnly))
@@ -32,42 +33,41 @@ QByteArray resourceBytes(const char* path)
     return resource.readAll();
 }
 
-QByteArray fileBytes(const std::string& relative)
+QByteArray FileBytes(const std::string& relative)
 {
-    std::ifstream in(assetsDir() / relative, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadFile((AssetsFolder() / relative).string());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-void PrintTo(const Resource& r, std::ostream* out)
+void PrintTo(const ResourceCase& r, std::ostream* out)
 {
     *out << r.path;
 }
 
-class ResourceTest : public testing::TestWithParam<Resource> {};
+class Resource : public ::testing::TestWithParam<ResourceCase> {};
 
-TEST_P(ResourceTest, HoldsTheCommittedFile)
+TEST_P(Resource, HoldsTheCommittedFile)
 {
     ASSERT_TRUE(QFile(QString::fromLatin1(GetParam().path)).exists()) << GetParam().path;
-    const QByteArray embedded = resourceBytes(GetParam().path);
+    const QByteArray embedded = ResourceBytes(GetParam().path);
     EXPECT_FALSE(embedded.isEmpty());
-    EXPECT_EQ(embedded, fileBytes(GetParam().file)) << GetParam().path;
+    EXPECT_EQ(embedded, FileBytes(GetParam().file)) << GetParam().path;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    AllPictures, ResourceTest,
-    testing::Values(Resource{":/quenlark/skin.jpg", "skin.jpg"}, Resource{":/quenlark/initial/add.jpg", "initial/add.jpg"},
-                    Resource{":/quenlark/initial/find.jpg", "initial/find.jpg"},
-                    Resource{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
-                    Resource{":/quenlark/initial/send.jpg", "initial/send.jpg"},
-                    Resource{":/MAINICON/quenlark-16.png", "icon/quenlark-16.png"},
-                    Resource{":/MAINICON/quenlark-24.png", "icon/quenlark-24.png"},
-                    Resource{":/MAINICON/quenlark-32.png", "icon/quenlark-32.png"},
-                    Resource{":/MAINICON/quenlark-48.png", "icon/quenlark-48.png"},
-                    Resource{":/MAINICON/quenlark-64.png", "icon/quenlark-64.png"},
-                    Resource{":/MAINICON/quenlark-72.png", "icon/quenlark-72.png"},
-                    Resource{":/MAINICON/quenlark-96.png", "icon/quenlark-96.png"},
-                    Resource{":/MAINICON/quenlark-128.png", "icon/quenlark-128.png"}),
+    AllPictures, Resource,
+    ::testing::Values(ResourceCase{":/quenlark/skin.jpg", "skin.jpg"}, ResourceCase{":/quenlark/initial/add.jpg", "initial/add.jpg"},
+                      ResourceCase{":/quenlark/initial/find.jpg", "initial/find.jpg"},
+                      ResourceCase{":/quenlark/initial/delete.jpg", "initial/delete.jpg"},
+                      ResourceCase{":/quenlark/initial/send.jpg", "initial/send.jpg"},
+                      ResourceCase{":/MAINICON/quenlark-16.png", "icon/quenlark-16.png"},
+                      ResourceCase{":/MAINICON/quenlark-24.png", "icon/quenlark-24.png"},
+                      ResourceCase{":/MAINICON/quenlark-32.png", "icon/quenlark-32.png"},
+                      ResourceCase{":/MAINICON/quenlark-48.png", "icon/quenlark-48.png"},
+                      ResourceCase{":/MAINICON/quenlark-64.png", "icon/quenlark-64.png"},
+                      ResourceCase{":/MAINICON/quenlark-72.png", "icon/quenlark-72.png"},
+                      ResourceCase{":/MAINICON/quenlark-96.png", "icon/quenlark-96.png"},
+                      ResourceCase{":/MAINICON/quenlark-128.png", "icon/quenlark-128.png"}),
     [](const auto& info) {
         std::string name = info.param.file;
         for (char& c : name)
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ResourcePathsTest, NamesTheEmbeddedPictures)
+TEST(ResourcePaths, NamesTheEmbeddedPictures)
 {
     namespace assets = quenlark::assets;
     for (const char* path : {assets::skinPath, assets::addFacePath, assets::findFacePath, assets::deleteFacePath,
@@ -84,7 +84,7 @@ TEST(ResourcePathsTest, NamesTheEmbeddedPictures)
         EXPECT_TRUE(QFile(QString::fromLatin1(path)).exists()) << path;
 }
 
-TEST(ResourcePathsTest, FaceFilesForTheWorkingFolderAreNotEmbedded)
+TEST(ResourcePaths, FaceFilesForTheWorkingFolderAreNotEmbedded)
 {
     // They are read from disk at every press; embedding them would hide a
     // missing file.

@@ -10,18 +10,20 @@
 
 namespace {
 
+using namespace quenlark::testing;
+
 struct Box {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    bool empty() const { return left > right; }
+    bool Empty() const { return left > right; }
 };
 
-Box boundsOf(const JpegPicture& picture, int left, int top, int right, int bottom,
+Box BoundsOf(const JpegPicture& picture, int left, int top, int right, int bottom,
              const std::function<bool(const Rgb&)>& test)
 {
     Box box;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            if (test(picture.at(x, y))) {
+            if (test(picture.At(x, y))) {
                 box.left = std::min(box.left, x);
                 box.right = std::max(box.right, x);
                 box.top = std::min(box.top, y);
@@ -30,74 +32,74 @@ Box boundsOf(const JpegPicture& picture, int left, int top, int right, int botto
     return box;
 }
 
-bool isBlack(const Rgb& c)
+bool IsBlack(const Rgb& c)
 {
     return c.r < 50 && c.g < 50 && c.b < 50;
 }
 
-bool isPlaneRed(const Rgb& c)
+bool IsPlaneRed(const Rgb& c)
 {
     return c.r > 150 && c.g < 100 && c.b < 100;
 }
 
-bool isDigitColour(const Rgb& c)
+bool IsDigitColour(const Rgb& c)
 {
-    return near(c, {255, 67, 3}, 40);
+    return Near(c, {255, 67, 3}, 40);
 }
 
 // The title and plane live in the top-left strip above the frames.
-const int stripRight = 260, stripBottom = 50;
+const int kStripRight = 260, kStripBottom = 50;
 
-TEST_F(SkinTest, TitleIsBlackLettersInRows10To29StartingAtX73)
+TEST_F(Skin, TitleIsBlackLettersInRows10To29StartingAtX73)
 {
-    const Box title = boundsOf(skin(), 0, 0, stripRight, stripBottom, isBlack);
-    ASSERT_FALSE(title.empty());
+    const Box title = BoundsOf(SkinPicture(), 0, 0, kStripRight, kStripBottom, IsBlack);
+    ASSERT_FALSE(title.Empty());
     EXPECT_EQ(title.left, 73);
     EXPECT_EQ(title.top, 10);
     EXPECT_EQ(title.bottom, 29);
     EXPECT_GT(title.right - title.left, 80) << "\"Quenlark\" in 20-pixel letters is wider than this";
 }
 
-TEST_F(SkinTest, TitleTrailDarkensTheLeftAndFadesOutNearX10)
+TEST_F(Skin, TitleTrailDarkensTheLeftAndFadesOutNearX10)
 {
     // Compared with the same row further up, clear of the title.
     const int row = 20;
-    EXPECT_LT(skin().at(60, row).luma() + 30, skin().at(60, 3).luma());
-    EXPECT_LE(std::abs(skin().at(9, row).luma() - skin().at(9, 3).luma()), 12);
+    EXPECT_LT(SkinPicture().At(60, row).Luma() + 30, SkinPicture().At(60, 3).Luma());
+    EXPECT_LE(std::abs(SkinPicture().At(9, row).Luma() - SkinPicture().At(9, 3).Luma()), 12);
 }
 
-TEST_F(SkinTest, PaperPlaneIsARedOutlineTwelvePixelsRightOfTheTitle)
+TEST_F(Skin, PaperPlaneIsARedOutlineTwelvePixelsRightOfTheTitle)
 {
-    const Box title = boundsOf(skin(), 0, 0, stripRight, stripBottom, isBlack);
-    const Box plane = boundsOf(skin(), title.right + 1, 0, stripRight, stripBottom, isPlaneRed);
-    ASSERT_FALSE(plane.empty());
+    const Box title = BoundsOf(SkinPicture(), 0, 0, kStripRight, kStripBottom, IsBlack);
+    const Box plane = BoundsOf(SkinPicture(), title.right + 1, 0, kStripRight, kStripBottom, IsPlaneRed);
+    ASSERT_FALSE(plane.Empty());
     EXPECT_NEAR(plane.left - title.right - 1, 12, 1);
     EXPECT_NEAR(plane.right - plane.left + 1, 26, 1);
     EXPECT_NEAR(plane.top, 9, 1);
     EXPECT_NEAR(plane.bottom, 35, 1);
     // An outline, not a filled shape: its middle shows the background.
-    EXPECT_FALSE(isPlaneRed(skin().at((plane.left + plane.right) / 2 - 3, (plane.top + plane.bottom) / 2 - 4)));
+    EXPECT_FALSE(IsPlaneRed(SkinPicture().At((plane.left + plane.right) / 2 - 3, (plane.top + plane.bottom) / 2 - 4)));
 }
 
-struct GroupCaption {
+struct GroupCaptionCase {
     const char* name;
     int left, right;  // caption ink columns
     int lineRow;      // the frame's top line
 };
 
-void PrintTo(const GroupCaption& c, std::ostream* out)
+void PrintTo(const GroupCaptionCase& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class GroupCaptionTest : public SkinTest, public testing::WithParamInterface<GroupCaption> {};
+class GroupCaption : public Skin, public ::testing::WithParamInterface<GroupCaptionCase> {};
 
-TEST_P(GroupCaptionTest, CaptionLettersSpanTheirColumnsOnTheTopLine)
+TEST_P(GroupCaption, CaptionLettersSpanTheirColumnsOnTheTopLine)
 {
-    const GroupCaption& c = GetParam();
+    const GroupCaptionCase& c = GetParam();
     const int top = c.lineRow - 5, bottom = c.lineRow + 6;
-    const Box letters = boundsOf(skin(), c.left - 3, top, c.right + 4, bottom, isInk);
-    ASSERT_FALSE(letters.empty()) << c.name;
+    const Box letters = BoundsOf(SkinPicture(), c.left - 3, top, c.right + 4, bottom, IsInk);
+    ASSERT_FALSE(letters.Empty()) << c.name;
     EXPECT_EQ(letters.left, c.left) << c.name;
     EXPECT_EQ(letters.right, c.right) << c.name;
     // Small letters, centred on the line.
@@ -106,55 +108,55 @@ TEST_P(GroupCaptionTest, CaptionLettersSpanTheirColumnsOnTheTopLine)
     EXPECT_LE(letters.bottom - letters.top + 1, 10) << c.name;
 }
 
-TEST_P(GroupCaptionTest, DarkBlueBallStandsBeforeTheCaption)
+TEST_P(GroupCaption, DarkBlueBallStandsBeforeTheCaption)
 {
-    const GroupCaption& c = GetParam();
+    const GroupCaptionCase& c = GetParam();
     // Darker than the frame line, and blue.
-    const Box ball = boundsOf(skin(), c.left - 10, c.lineRow - 4, c.left - 1, c.lineRow + 4,
-                              [](const Rgb& p) { return p.b > p.r + 50 && p.luma() < 75; });
-    ASSERT_FALSE(ball.empty()) << c.name;
+    const Box ball = BoundsOf(SkinPicture(), c.left - 10, c.lineRow - 4, c.left - 1, c.lineRow + 4,
+                              [](const Rgb& p) { return p.b > p.r + 50 && p.Luma() < 75; });
+    ASSERT_FALSE(ball.Empty()) << c.name;
     EXPECT_LE(ball.right - ball.left + 1, 5) << c.name;
 }
 
-TEST_P(GroupCaptionTest, FrameLineBreaksForTheCaptionAndResumesAfterIt)
+TEST_P(GroupCaption, FrameLineBreaksForTheCaptionAndResumesAfterIt)
 {
-    const GroupCaption& c = GetParam();
+    const GroupCaptionCase& c = GetParam();
     for (int x = c.left - 8; x <= c.right + 2; ++x)
-        EXPECT_FALSE(near(skin().at(x, c.lineRow), {9, 120, 165}, 25)) << c.name << " at x " << x;
-    EXPECT_TRUE(near(skin().at(c.right + 12, c.lineRow), {9, 120, 165}, 10)) << c.name;
+        EXPECT_FALSE(Near(SkinPicture().At(x, c.lineRow), {9, 120, 165}, 25)) << c.name << " at x " << x;
+    EXPECT_TRUE(Near(SkinPicture().At(c.right + 12, c.lineRow), {9, 120, 165}, 10)) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllGroups, GroupCaptionTest,
-                         testing::Values(GroupCaption{"connection", 30, 129, 56}, GroupCaption{"letter", 31, 112, 198},
-                                         GroupCaption{"contacts", 235, 310, 56}, GroupCaption{"message", 31, 103, 295},
-                                         GroupCaption{"log", 499, 526, 57}),
+INSTANTIATE_TEST_SUITE_P(AllGroups, GroupCaption,
+                         ::testing::Values(GroupCaptionCase{"connection", 30, 129, 56}, GroupCaptionCase{"letter", 31, 112, 198},
+                                         GroupCaptionCase{"contacts", 235, 310, 56}, GroupCaptionCase{"message", 31, 103, 295},
+                                         GroupCaptionCase{"log", 499, 526, 57}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct FieldCaption {
+struct FieldCaptionCase {
     const char* word;
     int top, bottom;
 };
 
-void PrintTo(const FieldCaption& c, std::ostream* out)
+void PrintTo(const FieldCaptionCase& c, std::ostream* out)
 {
     *out << c.word;
 }
 
-class FieldCaptionTest : public SkinTest, public testing::WithParamInterface<FieldCaption> {};
+class FieldCaption : public Skin, public ::testing::WithParamInterface<FieldCaptionCase> {};
 
-TEST_P(FieldCaptionTest, RedOrangeDigitStandsAtX21To24)
+TEST_P(FieldCaption, RedOrangeDigitStandsAtX21To24)
 {
-    const FieldCaption& c = GetParam();
-    EXPECT_TRUE(anyPixel(skin(), 21, c.top, 24, c.bottom, isDigitColour)) << c.word;
-    EXPECT_FALSE(anyPixel(skin(), 16, c.top, 19, c.bottom, isDigitColour)) << c.word;
-    EXPECT_FALSE(anyPixel(skin(), 26, c.top, 34, c.bottom, isDigitColour)) << c.word;
+    const FieldCaptionCase& c = GetParam();
+    EXPECT_TRUE(AnyPixel(SkinPicture(), 21, c.top, 24, c.bottom, IsDigitColour)) << c.word;
+    EXPECT_FALSE(AnyPixel(SkinPicture(), 16, c.top, 19, c.bottom, IsDigitColour)) << c.word;
+    EXPECT_FALSE(AnyPixel(SkinPicture(), 26, c.top, 34, c.bottom, IsDigitColour)) << c.word;
 }
 
-TEST_P(FieldCaptionTest, WordFillsItsRowsFromX30BeforeX62)
+TEST_P(FieldCaption, WordFillsItsRowsFromX30BeforeX62)
 {
-    const FieldCaption& c = GetParam();
-    const Box word = boundsOf(skin(), 26, c.top - 3, 66, c.bottom + 3, isInk);
-    ASSERT_FALSE(word.empty()) << c.word;
+    const FieldCaptionCase& c = GetParam();
+    const Box word = BoundsOf(SkinPicture(), 26, c.top - 3, 66, c.bottom + 3, IsInk);
+    ASSERT_FALSE(word.Empty()) << c.word;
     EXPECT_GE(word.left, 30) << c.word;
     EXPECT_LE(word.left, 31) << c.word;
     EXPECT_LE(word.right, 61) << c.word;
@@ -162,21 +164,21 @@ TEST_P(FieldCaptionTest, WordFillsItsRowsFromX30BeforeX62)
     EXPECT_EQ(word.bottom, c.bottom) << c.word;
 }
 
-INSTANTIATE_TEST_SUITE_P(NumberedCaptions, FieldCaptionTest,
-                         testing::Values(FieldCaption{"host", 86, 92}, FieldCaption{"port", 100, 108},
-                                         FieldCaption{"login", 133, 139}, FieldCaption{"password", 145, 153},
-                                         FieldCaption{"sender", 228, 234}, FieldCaption{"subject", 242, 248}),
+INSTANTIATE_TEST_SUITE_P(NumberedCaptions, FieldCaption,
+                         ::testing::Values(FieldCaptionCase{"host", 86, 92}, FieldCaptionCase{"port", 100, 108},
+                                         FieldCaptionCase{"login", 133, 139}, FieldCaptionCase{"password", 145, 153},
+                                         FieldCaptionCase{"sender", 228, 234}, FieldCaptionCase{"subject", 242, 248}),
                          [](const auto& info) { return std::string(info.param.word); });
 
-TEST_F(SkinTest, EmailCaptionOnTheEntryPanelHasNoDigit)
+TEST_F(Skin, EmailCaptionOnTheEntryPanelHasNoDigit)
 {
-    const Box word = boundsOf(skin(), 226, 74, 270, 90, isInk);
-    ASSERT_FALSE(word.empty());
+    const Box word = BoundsOf(SkinPicture(), 226, 74, 270, 90, IsInk);
+    ASSERT_FALSE(word.Empty());
     EXPECT_EQ(word.left, 237);
     EXPECT_EQ(word.right, 261);
     EXPECT_EQ(word.top, 78);
     EXPECT_EQ(word.bottom, 85);
-    EXPECT_FALSE(anyPixel(skin(), 222, 74, 236, 90, isDigitColour));
+    EXPECT_FALSE(AnyPixel(SkinPicture(), 222, 74, 236, 90, IsDigitColour));
 }
 
 }  // namespace

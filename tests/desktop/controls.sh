@@ -1,23 +1,7 @@
-# Every control a person types into or clicks, and ways to read back what
-# the window holds through real clients: the clipboard (xclip) for the
-# fields' texts, and pictures of the lists' rows. Sourced after lib.sh.
-
-# Client rectangles: left top width height.
-readonly SUBJECT_EDIT=(68 240 121 19)
-readonly FROM_EDIT=(68 217 121 19)
-readonly LOGIN_EDIT=(69 121 121 19)
-readonly PASSWORD_EDIT=(69 145 121 19)
-readonly PORT_EDIT=(69 97 36 19)
-readonly COMBO_BOX=(141 97 50 19)
-readonly MESSAGE_TEXT=(27 307 363 105)
-# The selector's text part and its drop-down button: points inside each.
-readonly COMBO_TEXT_POINT=(155 106)
-readonly COMBO_BUTTON_POINT=(183 106)
-readonly ROW_HEIGHT=11
-
-require_clipboard() {
-    command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
-}
+# Ways to put input into the controls and to read back what the window
+# holds through real clients: letters on keys of their own, the clipboard
+# (xclip) for the fields' texts, the pop-up windows, and pictures of the
+# lists' rows. Sourced after lib.sh, which places the controls.
 
 # --- the keyboard ----------------------------------------------------------------
 

@@ -5,10 +5,8 @@
 # the fields' frames, the protocol selector's button and arrow and the list's
 # scroll bar included.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/servers.sh"
 require_desktop
 make_workspace
-trap 'cleanup; stop_private_servers' EXIT
 copy_faces
 # Enough addresses for the list's scroll bar to show.
 write_book "$(printf 'user%02d@example.org\\r\\n' $(seq 1 20))"
@@ -17,7 +15,7 @@ write_book "$(printf 'user%02d@example.org\\r\\n' $(seq 1 20))"
 # area, with the focus in the address list (so that no caret blinks) and the
 # pointer over the skin.
 window_at() {  # window_at DPI FILE
-    start_private_server "$1"
+    start_own_x_server_at_dpi "$1"
     start_program
     snapshot "$WORK/list.ppm" "${LIST_ADDR[@]}"
     click_control "${LIST_ADDR[@]}"
@@ -28,7 +26,7 @@ window_at() {  # window_at DPI FILE
     request_close
     wait_for_exit
     expect_exit_code 0
-    stop_private_servers
+    stop_helpers
 }
 
 expect_unscaled_at_120() {

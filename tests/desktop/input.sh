@@ -6,12 +6,11 @@
 # at close, and the pixels on screen. CMakeLists.txt lists the cases with
 # their arguments; a case is the function case_CASE below.
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/servers.sh"
 source "$(dirname "$0")/controls.sh"
 require_desktop
 require_clipboard
 make_workspace
-trap 'stop_clipboard_owner; cleanup; stop_private_servers' EXIT
+trap 'stop_clipboard_owner; cleanup' EXIT
 copy_faces
 
 readonly THREE='ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
@@ -74,7 +73,7 @@ focus_the_list() {
 # The Cyrillic letters are put on keys of their own, on a server of the
 # test's own.
 case_typing_fields() {
-    start_private_server 96
+    start_own_x_server_at_dpi 96
     write_book 'ann@example.org\r\n'
     start_program
     local -A typed=(
@@ -322,7 +321,7 @@ case_dialog() {
 # no longer active only when the focus has not come back within 400 ms, and
 # nothing outside the program can tell when that has happened.
 case_reactivation() {
-    [[ "$1" != dialog ]] || { start_private_server 96; start_window_manager; }
+    [[ "$1" != dialog ]] || { start_own_x_server_at_dpi 96; start_window_manager; }
     write_book "$THREE"
     start_program
     type_into 'dora@example.org' "${NAME_EDIT[@]}"

@@ -18,16 +18,29 @@ set -euo pipefail
 
 readonly WAIT_SECONDS=30
 
-# Client rectangles of the controls the tests touch: left top width height.
-readonly NAME_EDIT=(273 72 145 19)
+# Client rectangles of the controls, where the window description places
+# them: left top width height.
 readonly HOST_EDIT=(69 75 121 19)
+readonly PORT_EDIT=(69 97 36 19)
+readonly COMBO_BOX=(141 97 50 19)
+readonly LOGIN_EDIT=(69 121 121 19)
+readonly PASSWORD_EDIT=(69 145 121 19)
+readonly FROM_EDIT=(68 217 121 19)
+readonly SUBJECT_EDIT=(68 240 121 19)
+readonly MESSAGE_TEXT=(27 307 363 105)
+readonly NAME_EDIT=(273 72 145 19)
 readonly LIST_ADDR=(228 103 185 160)
 readonly LIST_LOG=(486 80 219 305)
 readonly ADD_IMAGE=(426 72 34 17)
 readonly DELETE_IMAGE=(426 240 34 17)
 readonly SEND_IMAGE=(405 344 38 38)
+# The selector's text part and its drop-down button: points inside each.
+readonly COMBO_TEXT_POINT=(155 106)
+readonly COMBO_BUTTON_POINT=(183 106)
 # A point on the skin picture with no control on it or near it.
 readonly SKIN_POINT=(300 30)
+# The height of a row in both lists.
+readonly ROW_HEIGHT=11
 
 readonly MAIN_WINDOW_NAME='^  Quenlark \('
 readonly ERROR_BOX_NAME='^quenlark$'   # the application title
@@ -60,15 +73,21 @@ require_desktop() {
     xwininfo -root >/dev/null 2>&1 || fail "cannot connect to the X server at DISPLAY=$DISPLAY"
 }
 
+require_clipboard() {
+    command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
+}
+
 # --- the test's folder ------------------------------------------------------
 
 # Client coordinates are those of the window description; a test that runs
 # the program under a whole-window scale sets SCALE to it (whole numbers).
 SCALE=1
 WORK="" BIN="" CWD="" BOOK="" PROGRAM="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
-# Helpers a test started (an X server, a window manager, a selection owner),
-# ended last-started first.
+# Helpers a test started (an X server, a window manager, a bus, a selection
+# owner), ended last-started first by stop_helpers.
 HELPER_PIDS=()
+# The window manager among them, and the display it manages.
+WINDOW_MANAGER_PID="" WINDOW_MANAGER_DISPLAY=""
 
 make_workspace() {
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/quenlark-desktop.XXXXXX")
@@ -87,11 +106,7 @@ cleanup() {
         kill -KILL "$PROGRAM_PID" 2>/dev/null || true
         wait "$PROGRAM_PID" 2>/dev/null || true
     fi
-    local i
-    for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${HELPER_PIDS[i]}" 2>/dev/null || true
-        wait "${HELPER_PIDS[i]}" 2>/dev/null || true
-    done
+    stop_helpers
     # A test that stopped halfway may leave the book immutable.
     chattr -R -i "$WORK" 2>/dev/null || true
     rm -rf "$WORK"
@@ -110,6 +125,13 @@ copy_faces() {
 write_book() {
     # shellcheck disable=SC2059  # the format is the point
     printf "$@" >"$BOOK"
+}
+
+# Makes the book immutable: not even root can write it then. Skips (exit
+# 77) where the file system or the user cannot do that.
+make_book_immutable() {
+    chattr +i "$BOOK" 2>/dev/null ||
+        skip "chattr +i does not work here (needs root and a file system that keeps the flag)"
 }
 
 # expect_book FORMAT [ARGS...]: the book holds exactly these bytes.
@@ -131,11 +153,13 @@ expect_book() {
 # display number itself and writes it once it accepts clients.
 start_own_x_server() {  # start_own_x_server XVFB_OPTIONS...
     command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
-    local number_file=$WORK/display-number deadline=$((SECONDS + WAIT_SECONDS))
-    Xvfb -displayfd 3 -noreset "$@" 3>"$number_file" >"$WORK/xvfb.log" 2>&1 &
+    local number_file=$WORK/display-number log=$WORK/xvfb.log deadline=$((SECONDS + WAIT_SECONDS))
+    # A server started earlier in the test wrote its number here.
+    rm -f "$number_file"
+    Xvfb -displayfd 3 -noreset "$@" 3>"$number_file" >"$log" 2>&1 &
     HELPER_PIDS+=($!)
     until [[ -s "$number_file" ]]; do
-        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "Xvfb $* did not start: $(cat "$WORK/xvfb.log")"
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "Xvfb $* did not start: $(cat "$log")"
         ((SECONDS < deadline)) || fail "Xvfb $* did not start within ${WAIT_SECONDS}s"
         sleep 0.1
     done
@@ -143,19 +167,49 @@ start_own_x_server() {  # start_own_x_server XVFB_OPTIONS...
     xwininfo -root >/dev/null 2>&1 || fail "cannot connect to the test's own X server at $DISPLAY"
 }
 
-# Starts Debian's openbox with its stock settings (none of the user's) and
-# waits until it manages the screen.
+# The same on a 1280 x 1024 screen of DPI dots per inch, the server's and
+# Xft.dpi alike, as a desktop set to that resolution has them.
+start_own_x_server_at_dpi() {  # start_own_x_server_at_dpi DPI
+    command -v xrdb >/dev/null || skip "xrdb is not installed (package x11-xserver-utils)"
+    start_own_x_server -screen 0 1280x1024x24 -dpi "$1"
+    echo "Xft.dpi: $1" | xrdb -merge
+}
+
+# Starts Debian's openbox with its stock settings (none of the user's) on
+# the current display and waits until it manages the screen: only under a
+# window manager does a window become active, lose its activation and get
+# it back.
 start_window_manager() {
     command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
+    command -v xprop >/dev/null || skip "xprop is not installed (package x11-utils)"
     mkdir -p "$WORK/config" "$WORK/cache"
-    XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox >"$WORK/openbox.log" 2>&1 &
+    XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
     HELPER_PIDS+=($!)
+    WINDOW_MANAGER_PID=$! WINDOW_MANAGER_DISPLAY=$DISPLAY
     local deadline=$((SECONDS + WAIT_SECONDS))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
+        kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
         ((SECONDS < deadline)) || fail "openbox did not take the screen within ${WAIT_SECONDS}s"
         sleep 0.1
     done
+}
+
+# Ends the helpers, last-started first: whatever runs on a server of the
+# test's own ends before the server.
+stop_helpers() {
+    local i pid
+    for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${HELPER_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+        if [[ "$pid" == "$WINDOW_MANAGER_PID" ]]; then
+            # What says that a window manager runs stays behind it; on the
+            # shared display the next test must find none.
+            DISPLAY=$WINDOW_MANAGER_DISPLAY xprop -root -remove _NET_SUPPORTING_WM_CHECK 2>/dev/null || true
+            WINDOW_MANAGER_PID="" WINDOW_MANAGER_DISPLAY=""
+        fi
+    done
+    HELPER_PIDS=()
 }
 
 # --- the program --------------------------------------------------------------

@@ -8,7 +8,7 @@
 # text from the primary selection.
 source "$(dirname "$0")/lib.sh"
 require_desktop
-command -v xclip >/dev/null || skip "xclip is not installed (package xclip)"
+require_clipboard
 make_workspace
 copy_faces
 write_book 'ann@example.org\r\n'

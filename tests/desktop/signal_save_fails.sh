@@ -9,7 +9,7 @@ make_workspace
 copy_faces
 
 write_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
-chattr +i "$BOOK" 2>/dev/null || skip "chattr +i does not work here (needs root and a file system that keeps the flag)"
+make_book_immutable
 start_program
 
 snapshot "$WORK/list-before.ppm" "${LIST_ADDR[@]}"

@@ -117,7 +117,7 @@ TEST_F(ConcurrentSave, EachEndsInSuccessOrTheExactErrorAndNoAddressIsLost)
         ASSERT_TRUE(saidA.error == ok || saidA.error == busy) << saidA.error;
         ASSERT_TRUE(saidB.error == ok || saidB.error == busy) << saidB.error;
         ASSERT_TRUE(saidA.error == ok || saidB.error == ok) << "both failed";
-        const std::string inBook = ReadWhole(book);
+        const std::string inBook = ReadFile(book);
         const std::vector<std::string> keptBooks = KeptBooks(folder.Path(), bookName);
         if (saidA.error != ok || saidB.error != ok) {
             EXPECT_EQ(Describe(inBook, firstText, secondText), saidA.error == ok ? "the first text" : "the second text");
@@ -130,7 +130,7 @@ TEST_F(ConcurrentSave, EachEndsInSuccessOrTheExactErrorAndNoAddressIsLost)
         ASSERT_EQ(LeftBeside(folder.Path(), bookName), keptBooks) << "a temporary was left beside the book";
         ASSERT_EQ(keptBooks.size(), 1u) << "the later instance kept nothing";
         const std::string keptPath = folder / keptBooks[0];
-        EXPECT_EQ(Describe(ReadWhole(keptPath), firstText, secondText),
+        EXPECT_EQ(Describe(ReadFile(keptPath), firstText, secondText),
                   inBook == firstText ? "the second text" : "the first text");
         const Said& later = inBook == firstText ? saidA : saidB;
         const Said& earlier = inBook == firstText ? saidB : saidA;

@@ -5,6 +5,7 @@
 #include "addressbook/AddressBookFile.h"
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "tests/support/Files.h"
 #include "tests/support/Panel.h"
 #include "tests/support/Privileges.h"
 #include "tests/support/TempFolder.h"
@@ -17,7 +18,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <poll.h>
@@ -57,17 +57,6 @@ inline void AddLines(vcl::TListBox& list, std::string_view text)
         pos = end + 2;
     }
     list.Items().EndUpdate();
-}
-
-// A whole file in one read; istreambuf_iterator is too slow for hundreds of MB.
-inline std::string ReadWhole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return {};
-    std::string bytes(static_cast<size_t>(in.tellg()), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return bytes;
 }
 
 // What a file holds, told briefly: a failure message must not print megabytes.

@@ -58,7 +58,7 @@ protected:
 TEST_F(KilledSave, KeepsTheOldOrTheNewTextWholeAndOneTemporaryAtMostPerKill)
 {
     const auto saveTime = TimeOfOneSave();  // leaves the first text in the book
-    ASSERT_EQ(ReadWhole(book), firstText);
+    ASSERT_EQ(ReadFile(book), firstText);
 
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("random seed " + std::to_string(seed));
@@ -89,12 +89,12 @@ TEST_F(KilledSave, KeepsTheOldOrTheNewTextWholeAndOneTemporaryAtMostPerKill)
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "the saver ended by itself at kill " << kill << " (status " << status << ")";
 
-        const std::string kept = ReadWhole(book);
+        const std::string kept = ReadFile(book);
         ASSERT_TRUE(kept == firstText || kept == secondText)
             << "after kill " << kill << " the book holds " << Describe(kept, firstText, secondText);
         (kept == firstText ? foundFirst : foundSecond) += 1;
         for (const std::string& name : KeptBooks(folder.Path(), bookName)) {
-            const std::string keptBook = ReadWhole(folder / name);
+            const std::string keptBook = ReadFile(folder / name);
             ASSERT_TRUE(keptBook == firstText || keptBook == secondText)
                 << "after kill " << kill << " " << name << " holds " << Describe(keptBook, firstText, secondText);
             std::filesystem::remove(folder / name);  // each holds a whole book's blocks
@@ -117,7 +117,7 @@ TEST_F(KilledSave, KeepsTheOldOrTheNewTextWholeAndOneTemporaryAtMostPerKill)
     EXPECT_TRUE(count == 60'000 || count == 90'000) << count;
     next.addresses->Items().Add("added@after.kills");
     SaveAddressBook(book, *next.addresses);
-    const std::string saved = ReadWhole(book);
+    const std::string saved = ReadFile(book);
     EXPECT_TRUE(saved == firstText + "added@after.kills\r\n" || saved == secondText + "added@after.kills\r\n");
     EXPECT_EQ(LeftBeside(folder.Path(), bookName).size(), stale) << "a save removed or added a temporary";
 }

@@ -18,7 +18,7 @@ protected:
     const std::string book = folder / "quenlark.txt";
     Panel panel;
 
-    std::vector<std::string> Log() const { return panel.Lines(*panel.log); }
+    std::vector<std::string> Log() const { return ItemsOf(*panel.log); }
 };
 
 // 100 MB of every byte value but zero, CR and LF, Cyrillic ones included.
@@ -69,7 +69,7 @@ TEST_F(LargeBook, OneLineOf100MegabytesStaysOneAddressByteForByte)
     EXPECT_EQ(panel.addresses->ItemIndex(), 0);
 
     SaveAddressBook(book, *panel.addresses);
-    EXPECT_TRUE(ReadWhole(book) == text) << "the saved book differs from the loaded one";
+    EXPECT_TRUE(ReadFile(book) == text) << "the saved book differs from the loaded one";
 }
 
 TEST_F(LargeBook, TenMillionAddressesLoadCountAndSaveByteForByte)
@@ -87,13 +87,13 @@ TEST_F(LargeBook, TenMillionAddressesLoadCountAndSaveByteForByte)
     EXPECT_EQ(panel.addresses->ItemIndex(), 0);
 
     SaveAddressBook(book, *panel.addresses);
-    EXPECT_TRUE(ReadWhole(book) == text) << "the saved book differs from the loaded one";
+    EXPECT_TRUE(ReadFile(book) == text) << "the saved book differs from the loaded one";
 
     // Delete the first, add one: the next save holds exactly that.
     items.Delete(0);
     items.Add("added@q");
     SaveAddressBook(book, *panel.addresses);
-    const std::string saved = ReadWhole(book);
+    const std::string saved = ReadFile(book);
     EXPECT_EQ(saved.size(), text.size() - 5 + 9);
     EXPECT_TRUE(saved.compare(0, text.size() - 5, text, 5) == 0) << "the kept addresses differ";
     EXPECT_EQ(saved.substr(saved.size() - 9), "added@q\r\n");

@@ -10,6 +10,7 @@
 // otherwise nothing is kept and nothing said. A second close of the same
 // window keeps nothing more: its own book is the one on disk then.
 #include "FaultSupport.h"
+#include "tests/support/HeldFile.h"
 
 #include <fcntl.h>
 #include <regex>
@@ -17,25 +18,6 @@
 namespace {
 
 using namespace quenlark::testing;
-
-// Another program's hold on the book: an exclusive lock on its own open
-// file description, as a writer of the same platform takes.
-class HeldForWriting {
-public:
-    explicit HeldForWriting(const std::string& path) : fd_(::open(path.c_str(), O_RDWR))
-    {
-        struct flock lock {};
-        lock.l_type = F_WRLCK;
-        lock.l_whence = SEEK_SET;
-        locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
-    }
-    ~HeldForWriting() { if (fd_ >= 0) ::close(fd_); }
-    bool Locked() const { return locked_; }
-
-private:
-    int fd_;
-    bool locked_ = false;
-};
 
 // Writes into the existing file, keeping its inode, as an editor that saves
 // in place does.
@@ -45,13 +27,6 @@ void RewriteInPlace(const std::string& path, const std::string& bytes)
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
-}
-
-// Writes a new file and renames it over the book, as most editors save.
-void ReplaceByRename(const std::string& path, const std::string& bytes)
-{
-    WriteFile(path + ".new", bytes);
-    ASSERT_EQ(::rename((path + ".new").c_str(), path.c_str()), 0);
 }
 
 struct OtherWriterCase {
@@ -73,8 +48,8 @@ protected:
     {
         const OtherWriterCase& row = GetParam();
         if (row.atStart) WriteFile(book, *row.atStart);
-        std::optional<HeldForWriting> held;
-        if (row.heldAtStart) held.emplace(book);
+        std::optional<HeldFile> held;
+        if (row.heldAtStart) held.emplace(book, F_WRLCK);
         ASSERT_TRUE(!held || held->Locked());
         loadSaid = MessageOf([&] { LoadAddressBook(book, *window.addresses, *window.log); });
         window.addresses->Items().Add("added@window.example");
@@ -83,7 +58,7 @@ protected:
     std::string WindowsList() const
     {
         std::string text;
-        for (const std::string& line : window.Lines(*window.addresses)) text += line + "\r\n";
+        for (const std::string& line : ItemsOf(*window.addresses)) text += line + "\r\n";
         return text;
     }
 
@@ -105,13 +80,13 @@ TEST_P(OtherWriters, TheCloseSavesTheListAndKeepsABookItDidNotRead)
     if (row.whileOpen) row.whileOpen(book);
 
     EXPECT_EQ(MessageOf([&] { SaveAddressBook(book, *window.addresses); }), "(no error)");
-    EXPECT_EQ(ReadWhole(book), WindowsList());
+    EXPECT_EQ(ReadFile(book), WindowsList());
     const std::vector<std::string> kept = KeptBooks(folder.Path(), bookName);
     EXPECT_EQ(LeftBeside(folder.Path(), bookName), kept) << "a temporary was left beside the book";
     if (row.kept) {
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_TRUE(std::regex_match(kept[0], std::regex(R"(quenlark\.kept-\d{8}-\d{6}\.txt)"))) << kept[0];
-        EXPECT_EQ(ReadWhole(folder / kept[0]), *row.kept);
+        EXPECT_EQ(ReadFile(folder / kept[0]), *row.kept);
         EXPECT_EQ(warnings.All(), std::vector<std::string>{quenlark::KeptBookWarning(book, folder / kept[0])});
     } else {
         EXPECT_EQ(kept, std::vector<std::string>{});
@@ -121,7 +96,7 @@ TEST_P(OtherWriters, TheCloseSavesTheListAndKeepsABookItDidNotRead)
     warnings.Clear();
     window.addresses->Items().Add("again@window.example");
     EXPECT_EQ(MessageOf([&] { SaveAddressBook(book, *window.addresses); }), "(no error)");
-    EXPECT_EQ(ReadWhole(book), WindowsList());
+    EXPECT_EQ(ReadFile(book), WindowsList());
     EXPECT_EQ(KeptBooks(folder.Path(), bookName), kept) << "the second close kept its own book";
     EXPECT_EQ(warnings.All(), std::vector<std::string>{});
 }
@@ -181,14 +156,14 @@ TEST(OtherWriter, AFailedCloseKeepsNothingAndTheNextKeepsTheBookOnce)
 
     EXPECT_EQ(failed, CreateFailure(book, "Operation not permitted"));
     EXPECT_EQ(besideAfterFailure, std::vector<std::string>{});
-    EXPECT_EQ(ReadWhole(book), "dan@example.org\r\n");
+    EXPECT_EQ(ReadFile(book), "dan@example.org\r\n");
     EXPECT_EQ(warnings.All(), std::vector<std::string>{});
 
     EXPECT_EQ(MessageOf([&] { SaveAddressBook(book, *window.addresses); }), "(no error)");
-    EXPECT_EQ(ReadWhole(book), "ann@example.org\r\nadded@window.example\r\n");
+    EXPECT_EQ(ReadFile(book), "ann@example.org\r\nadded@window.example\r\n");
     const auto kept = KeptBooks(folder.Path(), "quenlark.txt");
     ASSERT_EQ(kept.size(), 1u);
-    EXPECT_EQ(ReadWhole(folder / kept[0]), "dan@example.org\r\n");
+    EXPECT_EQ(ReadFile(folder / kept[0]), "dan@example.org\r\n");
     EXPECT_EQ(warnings.All().size(), 1u);
 }
 

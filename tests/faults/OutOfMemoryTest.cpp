@@ -20,26 +20,15 @@ namespace {
 using namespace quenlark::testing;
 
 // Runs `step` in a child whose address space may grow by `room` bytes at
-// most, and gives back what it said ("(the child died)" when it did).
+// most, and gives back what it said ("(the child died: ...)" when it did).
 std::string WithLittleMemory(size_t room, const std::function<std::string()>& step)
 {
-    int said[2];
-    if (::pipe(said) != 0) return "(no pipe)";
-    ChildProcess child([&] {
-        ::close(said[0]);
+    constexpr int kBoundSeconds = 120;  // a step that hangs fails, instead of hanging the run
+    const std::optional<std::string> said = InChildWithin(kBoundSeconds, [&] {
         const rlimit limit{MappedBytes() + room, RLIM_INFINITY};
-        std::string answer = ::setrlimit(RLIMIT_AS, &limit) == 0 ? step() : "(no limit)";
-        if (::write(said[1], answer.data(), answer.size()) < 0) ::_exit(4);
+        return ::setrlimit(RLIMIT_AS, &limit) == 0 ? step() : std::string("(no limit)");
     });
-    ::close(said[1]);
-    std::string answer;
-    char buffer[256];
-    ssize_t n;
-    while ((n = ::read(said[0], buffer, sizeof buffer)) > 0) answer.append(buffer, size_t(n));
-    ::close(said[0]);
-    const int status = child.Wait();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "(the child died: " + std::to_string(status) + ")";
-    return answer;
+    return said.value_or("(the child was still running after " + std::to_string(kBoundSeconds) + " s)");
 }
 
 class OutOfMemory : public ::testing::Test {
@@ -84,7 +73,7 @@ TEST_F(OutOfMemory, LoadKeepsTheBookAndLeavesTheListEmpty)
     const std::string text = NumberedAddresses(3'000'000, "a", "example.org");  // ~60 MB
     WriteFile(book, text);
     EXPECT_EQ(LoadWithLittleMemory(false), "out of memory; 0 addresses, 0 log lines, selection -1");
-    EXPECT_TRUE(ReadWhole(book) == text);
+    EXPECT_TRUE(ReadFile(book) == text);
 }
 
 TEST_F(OutOfMemory, LoadReadAheadKeepsTheBookAndLeavesTheListEmpty)
@@ -92,7 +81,7 @@ TEST_F(OutOfMemory, LoadReadAheadKeepsTheBookAndLeavesTheListEmpty)
     const std::string text = NumberedAddresses(3'000'000, "a", "example.org");
     WriteFile(book, text);
     EXPECT_EQ(LoadWithLittleMemory(true), "out of memory; 0 addresses, 0 log lines, selection -1");
-    EXPECT_TRUE(ReadWhole(book) == text);
+    EXPECT_TRUE(ReadFile(book) == text);
 }
 
 TEST_F(OutOfMemory, SaveKeepsTheOldBookAndTheList)
@@ -110,11 +99,11 @@ TEST_F(OutOfMemory, SaveKeepsTheOldBookAndTheList)
         }
     });
     EXPECT_EQ(said, "out of memory; 2000000 addresses");
-    EXPECT_EQ(ReadWhole(book), oldText);
+    EXPECT_EQ(ReadFile(book), oldText);
     EXPECT_TRUE(LeftBeside(folder.Path(), bookName).empty());
 
     SaveAddressBook(book, *panel.addresses);  // the same close, with memory to spare
-    EXPECT_TRUE(ReadWhole(book) == newText);
+    EXPECT_TRUE(ReadFile(book) == newText);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(UnwritableBook, DiskFullKeepsTheOldBookAndALaterSaveSucceeds)
 
     LoadOldAndChangeTheList();
     EXPECT_EQ(SaveMessage(), "Stream write error");
-    EXPECT_EQ(ReadWhole(book), oldText);
+    EXPECT_EQ(ReadFile(book), oldText);
     EXPECT_TRUE(LeftBeside(mountPoint, bookName).empty());
     ExpectTheListKept();
     EXPECT_EQ(SaveMessage(), "Stream write error") << "a second close fails the same way";
@@ -69,7 +69,7 @@ TEST_F(UnwritableBook, DiskFullKeepsTheOldBookAndALaterSaveSucceeds)
     // The user deletes addresses until the book fits beside the old one.
     for (int i = panel.addresses->Items().Count() - 1; i >= 1'000; --i) panel.addresses->Items().Delete(i);
     EXPECT_EQ(SaveMessage(), "(no error)");
-    EXPECT_EQ(ReadWhole(book), NumberedAddresses(1'000, "new.", "example.org"));
+    EXPECT_EQ(ReadFile(book), NumberedAddresses(1'000, "new.", "example.org"));
     EXPECT_TRUE(LeftBeside(mountPoint, bookName).empty());
 }
 
@@ -81,7 +81,7 @@ TEST_F(UnwritableBook, ReadOnlyBookKeepsTheOldBookUntilWritableAgain)
     if (!SetImmutable(book, true)) GTEST_SKIP() << "chattr +i is not available on " << folder.Path();
     const std::string first = SaveMessage();
     const std::string second = SaveMessage();
-    const std::string kept = ReadWhole(book);
+    const std::string kept = ReadFile(book);
     const auto beside = LeftBeside(folder.Path(), bookName);
     SetImmutable(book, false);
 
@@ -91,7 +91,7 @@ TEST_F(UnwritableBook, ReadOnlyBookKeepsTheOldBookUntilWritableAgain)
     EXPECT_TRUE(beside.empty());
     ExpectTheListKept();
     EXPECT_EQ(SaveMessage(), "(no error)");
-    EXPECT_EQ(ReadWhole(book), newText);
+    EXPECT_EQ(ReadFile(book), newText);
 }
 
 // Kept: the old book (itself writable, but no new file may appear beside
@@ -102,7 +102,7 @@ TEST_F(UnwritableBook, UnwritableFolderKeepsTheOldBookUntilWritableAgain)
     if (!SetImmutable(folder.Path().string(), true))
         GTEST_SKIP() << "chattr +i is not available on " << folder.Path();
     const std::string message = SaveMessage();
-    const std::string kept = ReadWhole(book);
+    const std::string kept = ReadFile(book);
     const auto beside = LeftBeside(folder.Path(), bookName);
     SetImmutable(folder.Path().string(), false);
 
@@ -111,7 +111,7 @@ TEST_F(UnwritableBook, UnwritableFolderKeepsTheOldBookUntilWritableAgain)
     EXPECT_TRUE(beside.empty());
     ExpectTheListKept();
     EXPECT_EQ(SaveMessage(), "(no error)");
-    EXPECT_EQ(ReadWhole(book), newText);
+    EXPECT_EQ(ReadFile(book), newText);
 }
 
 // Kept: the folder that took the book's place and everything in it, the
@@ -125,7 +125,7 @@ TEST_F(UnwritableBook, BookReplacedByAFolderKeepsTheFolderAndItsContent)
 
     EXPECT_EQ(SaveMessage(), CreateFailure(book, "Is a directory"));
     EXPECT_TRUE(fs::is_directory(book));
-    EXPECT_EQ(ReadWhole(book + "/inside.txt"), "someone else's file\r\n");
+    EXPECT_EQ(ReadFile(book + "/inside.txt"), "someone else's file\r\n");
     EXPECT_EQ(LeftBeside(book, "inside.txt").size(), 0u);
     EXPECT_TRUE(LeftBeside(folder.Path(), bookName).empty());
     ExpectTheListKept();
@@ -133,7 +133,7 @@ TEST_F(UnwritableBook, BookReplacedByAFolderKeepsTheFolderAndItsContent)
     // The folder goes away again: the next close writes the book.
     fs::remove_all(book);
     EXPECT_EQ(SaveMessage(), "(no error)");
-    EXPECT_EQ(ReadWhole(book), newText);
+    EXPECT_EQ(ReadFile(book), newText);
 }
 
 }  // namespace

@@ -1,42 +1,43 @@
 #pragma once
-// A bare form holding just the controls a command works on, never shown.
+// A bare form holding just the controls the commands work on, named as in
+// the window: the e-mail field, the host field, the address list, the
+// activity log and the protocol selector (SMTP, TCP; SMTP chosen).
 #include "platform/Form.h"
 #include "platform/StdCtrls.h"
 
 #include "tests/support/ErrorText.h"
+#include "tests/support/ListItems.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace quenlark::testing {
 
 struct Panel {
+    enum class Placement {
+        // Small rectangles one below the other, the form never shown: for
+        // the rules of the commands and the list.
+        Compact,
+        // The window's rectangles, borders and row heights, on a form of the
+        // window's size, shown (offscreen) and settled: the list really lays
+        // out and paints, as the program's does.
+        AsInTheWindow,
+    };
+
+    explicit Panel(Placement placement = Placement::Compact);
+
+    void Fill(const std::vector<std::string>& lines, int selected);
+
     vcl::TForm form;
-    vcl::TEdit* entry = form.Create<vcl::TEdit>("NameEdit", vcl::TRect{0, 0, 100, 19});
-    vcl::TEdit* host = form.Create<vcl::TEdit>("HostEdit", vcl::TRect{0, 20, 100, 19});
-    vcl::TListBox* addresses = form.Create<vcl::TListBox>("ListAddr", vcl::TRect{0, 40, 100, 100});
-    vcl::TListBox* log = form.Create<vcl::TListBox>("ListLog", vcl::TRect{0, 140, 100, 100});
-    vcl::TComboBox* protocol = form.Create<vcl::TComboBox>("ComboBox", vcl::TRect{0, 240, 60, 19});
-
-    Panel()
-    {
-        protocol->SetItems({"SMTP", "TCP"});
-        protocol->SetItemIndex(0);
-    }
-
-    void Fill(const std::vector<std::string>& lines, int selected)
-    {
-        for (const auto& line : lines) addresses->Items().Add(line);
-        addresses->SetItemIndex(selected);
-    }
-
-    std::vector<std::string> Lines(const vcl::TListBox& list) const
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < list.Items().Count(); ++i) lines.push_back(list.Items().Get(i));
-        return lines;
-    }
+    vcl::TEdit* entry;
+    vcl::TEdit* host;
+    vcl::TListBox* addresses;
+    vcl::TListBox* log;
+    vcl::TComboBox* protocol;
 };
+
+// Runs the event loop until nothing is left to do: a view's delayed layout,
+// its update requests and the paints they bring.
+void Settle();
 
 }  // namespace quenlark::testing

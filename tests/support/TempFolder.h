@@ -1,10 +1,8 @@
 #pragma once
-// A fresh folder under the system's temporary folder, removed with all it
-// holds when the test ends.
-#include <cstdlib>
+// A fresh folder under the system's temporary folder ($TMPDIR, else /tmp),
+// removed with all it holds when it goes out of scope. What a test or a
+// benchmark writes never lands in the source tree.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -12,18 +10,11 @@ namespace quenlark::testing {
 
 class TempFolder {
 public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quenlark-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
+    // The folder is named `prefix`-XXXXXX; throws std::runtime_error when
+    // it cannot be made.
+    explicit TempFolder(std::string_view prefix = "quenlark");
+    // A test may have taken the owner's rights away: they come back first.
+    ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
@@ -33,17 +24,5 @@ public:
 private:
     std::filesystem::path path_;
 };
-
-inline void WriteFile(const std::string& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 }  // namespace quenlark::testing

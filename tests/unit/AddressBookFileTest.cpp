@@ -2,6 +2,7 @@
 #include "addressbook/AddressBookFile.h"
 #include "platform/Application.h"
 #include "tests/support/Panel.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +34,8 @@ TEST_P(AddressBookLoad, FillsTheListCountsAndSelectsTheFirst)
 {
     WriteFile(book, GetParam().bytes);
     quenlark::LoadAddressBook(book, *panel.addresses, *panel.log);
-    EXPECT_EQ(panel.Lines(*panel.addresses), GetParam().addresses);
-    EXPECT_EQ(panel.Lines(*panel.log),
+    EXPECT_EQ(ItemsOf(*panel.addresses), GetParam().addresses);
+    EXPECT_EQ(ItemsOf(*panel.log),
               std::vector<std::string>{"Addresses: " + std::to_string(GetParam().addresses.size())});
     EXPECT_EQ(panel.addresses->ItemIndex(), GetParam().selected);
 }
@@ -64,7 +65,7 @@ TEST_F(AddressBookFile, ACyrillicFolderWorksAndIsNamedInTheCodePageInMessages)
     const std::string cyrillicBook = cyrillicFolder + "/quenlark.txt";
     WriteFile(cyrillicBook, "a@x\r\n");
     quenlark::LoadAddressBook(cyrillicBook, *panel.addresses, *panel.log);
-    EXPECT_EQ(panel.Lines(*panel.addresses), std::vector<std::string>{"a@x"});
+    EXPECT_EQ(ItemsOf(*panel.addresses), std::vector<std::string>{"a@x"});
     panel.addresses->Items().Add("b@x");
     quenlark::SaveAddressBook(cyrillicBook, *panel.addresses);
     EXPECT_EQ(ReadFile(cyrillicBook), "a@x\r\nb@x\r\n");
@@ -96,7 +97,7 @@ TEST_F(AddressBookFile, ARefusedLineStopsTheLoadBeforeTheCountLine)
     panel.addresses->Items().SetCapacityForTesting(2);
     EXPECT_EQ(MessageOf([&] { quenlark::LoadAddressBook(book, *panel.addresses, *panel.log); }),
               "Unable to insert a line");
-    EXPECT_EQ(panel.Lines(*panel.addresses), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(ItemsOf(*panel.addresses), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(panel.log->Items().Count(), 0);
     EXPECT_EQ(panel.addresses->ItemIndex(), -1);
 }

@@ -27,7 +27,7 @@ TEST_F(AddressCommands, AddAppendsTheWholeTextAndSelectsIt)
         quenlark::AddAddress(*panel.entry, *panel.addresses);
         EXPECT_EQ(panel.addresses->ItemIndex(), panel.addresses->Items().Count() - 1);
     }
-    EXPECT_EQ(panel.Lines(*panel.addresses), (Lines{"a", "b", " spaced ", "", " spaced "}));
+    EXPECT_EQ(ItemsOf(*panel.addresses), (Lines{"a", "b", " spaced ", "", " spaced "}));
     EXPECT_EQ(panel.entry->Text(), " spaced ");
 }
 
@@ -38,7 +38,7 @@ TEST_F(AddressCommands, AddToAFullListIsRefusedAndChangesNothing)
     panel.entry->SetText("b");
     EXPECT_EQ(MessageOf([&] { quenlark::AddAddress(*panel.entry, *panel.addresses); }),
               "Unable to insert a line");
-    EXPECT_EQ(panel.Lines(*panel.addresses), Lines{"a"});
+    EXPECT_EQ(ItemsOf(*panel.addresses), Lines{"a"});
     EXPECT_EQ(panel.addresses->ItemIndex(), 0);
 }
 
@@ -60,7 +60,7 @@ TEST_P(FindCommand, SelectsTheFirstContainingItemAndBeepsOnce)
     quenlark::FindAddress(*panel.entry, *panel.addresses);
     EXPECT_EQ(panel.addresses->ItemIndex(), c.selectedAfter);
     EXPECT_EQ(beeps, std::vector<unsigned>{0});
-    EXPECT_EQ(panel.Lines(*panel.addresses), c.items);
+    EXPECT_EQ(ItemsOf(*panel.addresses), c.items);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,7 +82,7 @@ TEST_F(AddressCommands, DeletePutsTheTextBackAndRemovesTheItem)
     panel.entry->SetText("old");
     quenlark::DeleteAddress(*panel.entry, *panel.addresses);
     EXPECT_EQ(panel.entry->Text(), "b");
-    EXPECT_EQ(panel.Lines(*panel.addresses), (Lines{"a", "c"}));
+    EXPECT_EQ(ItemsOf(*panel.addresses), (Lines{"a", "c"}));
     EXPECT_EQ(panel.addresses->ItemIndex(), -1);  // the removed item took the selection with it
 }
 
@@ -95,7 +95,7 @@ TEST_F(AddressCommands, DeleteWithNothingSelectedFailsAndChangesNothing)
         EXPECT_EQ(MessageOf([&] { quenlark::DeleteAddress(*fresh.entry, *fresh.addresses); }),
                   "List index out of bounds (-1)");
         EXPECT_EQ(fresh.entry->Text(), "keep");
-        EXPECT_EQ(fresh.Lines(*fresh.addresses), items);
+        EXPECT_EQ(ItemsOf(*fresh.addresses), items);
     }
 }
 
@@ -115,7 +115,7 @@ TEST_F(AddressCommands, DeleteThenAddMovesTheAddressToTheEnd)
     quenlark::DeleteAddress(*panel.entry, *panel.addresses);
     panel.entry->SetText(panel.entry->Text() + "!");
     quenlark::AddAddress(*panel.entry, *panel.addresses);
-    EXPECT_EQ(panel.Lines(*panel.addresses), (Lines{"b", "c", "a!"}));
+    EXPECT_EQ(ItemsOf(*panel.addresses), (Lines{"b", "c", "a!"}));
     EXPECT_EQ(panel.addresses->ItemIndex(), 2);
 }
 

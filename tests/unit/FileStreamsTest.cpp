@@ -6,6 +6,7 @@
 #include "tests/support/HeldFile.h"
 #include "tests/support/Privileges.h"
 #include "tests/support/ErrorText.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

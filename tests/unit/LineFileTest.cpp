@@ -5,6 +5,7 @@
 #include "platform/LineFile.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/HeldFile.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

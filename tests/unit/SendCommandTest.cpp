@@ -3,6 +3,7 @@
 #include "platform/Application.h"
 #include "sending/SendCommand.h"
 #include "tests/support/Panel.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -14,33 +15,6 @@ namespace {
 
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
-
-// Answers the question at once, after running `whileOpen`.
-class ScriptedDialogs : public vcl::TMessageDialogs {
-public:
-    explicit ScriptedDialogs(int answer) : answer_(answer) {}
-    int MessageDlg(const std::string& message, vcl::TMsgDlgType type, vcl::TMsgDlgButtons buttons,
-                   int helpContext) override
-    {
-        ++shown;
-        this->message = message;
-        this->type = type;
-        this->buttons = buttons;
-        this->helpContext = helpContext;
-        if (whileOpen) whileOpen();
-        return answer_;
-    }
-
-    int shown = 0;
-    std::string message;
-    vcl::TMsgDlgType type{};
-    vcl::TMsgDlgButtons buttons = 0;
-    int helpContext = -1;
-    std::function<void()> whileOpen;
-
-private:
-    int answer_;
-};
 
 void Send(Panel& panel, vcl::TMessageDialogs& dialogs)
 {
@@ -68,9 +42,9 @@ TEST_P(SendOutcome, LogsAndSelectsByAnswerAndProtocol)
     ScriptedDialogs dialogs(c.answer);
     Send(panel, dialogs);
     EXPECT_EQ(dialogs.shown, 1);
-    EXPECT_EQ(panel.Lines(*panel.log), c.log);
+    EXPECT_EQ(ItemsOf(*panel.log), c.log);
     EXPECT_EQ(panel.addresses->ItemIndex(), c.selectedAfter);
-    EXPECT_EQ(panel.Lines(*panel.addresses), (Lines{"a@x", "b@x", "c@x"}));
+    EXPECT_EQ(ItemsOf(*panel.addresses), (Lines{"a@x", "b@x", "c@x"}));
 }
 
 const Lines kSmtpLines{"Connected to host mail.local ", "Disconnected from host mail.local "};
@@ -119,7 +93,7 @@ TEST(SendCommand, EmptyHostGivesTheBareLines)
     panel.Fill({"a"}, 0);
     ScriptedDialogs dialogs(vcl::mrYes);
     Send(panel, dialogs);
-    EXPECT_EQ(panel.Lines(*panel.log), (Lines{"Connected to host", "Disconnected from host"}));
+    EXPECT_EQ(ItemsOf(*panel.log), (Lines{"Connected to host", "Disconnected from host"}));
 }
 
 TEST(SendCommand, WithNothingSelectedFailsBeforeAnyQuestion)
@@ -152,7 +126,7 @@ TEST(SendCommand, AFullLogAfterTheConnectLineHasSetTheSelection)
     panel.log->Items().SetCapacityForTesting(1);
     ScriptedDialogs dialogs(vcl::mrNo);
     EXPECT_EQ(MessageOf([&] { Send(panel, dialogs); }), "Unable to insert a line");
-    EXPECT_EQ(panel.Lines(*panel.log), Lines{"Connected to host"});
+    EXPECT_EQ(ItemsOf(*panel.log), Lines{"Connected to host"});
     EXPECT_EQ(panel.addresses->ItemIndex(), 0);
 }
 
@@ -167,7 +141,7 @@ TEST(SendCommand, InputQueuedBeforeThePumpReachesOnlyTheDisconnectLine)
                                     new QKeyEvent(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, "2"));
     };
     Send(panel, dialogs);
-    EXPECT_EQ(panel.Lines(*panel.log), (Lines{"Connected to hostone", "Disconnected from hostone2"}));
+    EXPECT_EQ(ItemsOf(*panel.log), (Lines{"Connected to hostone", "Disconnected from hostone2"}));
 }
 
 TEST(SendCommand, AListEmptiedDuringThePumpStillGetsBothLines)
@@ -178,7 +152,7 @@ TEST(SendCommand, AListEmptiedDuringThePumpStillGetsBothLines)
     dialogs.whileOpen = [&] { panel.addresses->Items().Delete(0); };
     Send(panel, dialogs);
     // The start element names no line any more: the selection request reports nothing.
-    EXPECT_EQ(panel.Lines(*panel.log), (Lines{"Connected to host", "Disconnected from host"}));
+    EXPECT_EQ(ItemsOf(*panel.log), (Lines{"Connected to host", "Disconnected from host"}));
     EXPECT_EQ(panel.addresses->ItemIndex(), -1);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/LineFile.h"
 #include "platform/Strings.h"
 #include "tests/support/ErrorText.h"
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

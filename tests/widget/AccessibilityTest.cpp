@@ -26,7 +26,7 @@ QStringList ActionsOf(QAccessibleInterface* iface)
     return actions ? actions->actionNames() : QStringList{};
 }
 
-class Accessibility : public WindowTest {
+class Accessibility : public ProgramWindow {
 protected:
     QAccessibleInterface* ListAddr() const { return Of(form->ListAddr); }
     vcl::qt::AccessibleListBox* ListAddrRows() const
@@ -77,7 +77,9 @@ TEST_P(Controls, SayWhatTheyAreAndDo)
     EXPECT_EQ(ActionsOf(iface), c.actions);
     EXPECT_EQ(!iface->state().offscreen && !iface->state().invisible, c.seen);
     // The picture buttons, like every windowless control, never take the focus.
-    if (c.role != QAccessible::List) EXPECT_FALSE(iface->state().focusable);
+    if (c.role != QAccessible::List) {
+        EXPECT_FALSE(iface->state().focusable);
+    }
 }
 
 const QStringList kPress{QAccessibleActionInterface::pressAction()};

@@ -2,6 +2,7 @@
 // happens around it.
 #include "WindowFixture.h"
 #include "sending/SendCommand.h"
+#include "tests/support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,26 +16,9 @@ namespace {
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
 
-class SendDialog : public WindowTest {
+class SendDialog : public ProgramWindow {
 protected:
     void Release() { QTest::mouseClick(form->SendImage->Handle(), Qt::LeftButton, {}, QPoint(10, 10)); }
-};
-
-// Answers at once, after running `whileOpen`: events queued there are
-// waiting when the command pumps its messages.
-class ScriptedDialogs : public vcl::TMessageDialogs {
-public:
-    ScriptedDialogs(int answer, std::function<void()> whileOpen)
-        : answer_(answer), whileOpen_(std::move(whileOpen)) {}
-    int MessageDlg(const std::string&, vcl::TMsgDlgType, vcl::TMsgDlgButtons, int) override
-    {
-        whileOpen_();
-        return answer_;
-    }
-
-private:
-    int answer_;
-    std::function<void()> whileOpen_;
 };
 
 TEST_F(SendDialog, ShowsTheQuestionOnTwoLinesWithYesNoCancel)

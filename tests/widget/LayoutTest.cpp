@@ -15,7 +15,7 @@ namespace {
 
 using namespace quenlark::testing;
 
-class Layout : public WindowTest {
+class Layout : public ProgramWindow {
 protected:
     void SetUp() override
     {

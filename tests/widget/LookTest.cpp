@@ -27,7 +27,7 @@ std::string Describe(QColor c)
            std::to_string(c.blue()) + ")";
 }
 
-class Look : public WindowTest {
+class Look : public ProgramWindow {
 protected:
     void SetUp() override
     {

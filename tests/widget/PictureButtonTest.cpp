@@ -11,7 +11,7 @@ namespace {
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
 
-class PictureButtons : public WindowTest {
+class PictureButtons : public ProgramWindow {
 protected:
     void SetUp() override
     {

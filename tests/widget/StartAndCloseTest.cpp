@@ -48,14 +48,7 @@ private:
     int saved_;
 };
 
-// Another program saves the book its own way, a new file renamed over it.
-void AnotherProgramSaves(const std::string& book, const std::string& bytes)
-{
-    WriteFile(book + ".new", bytes);
-    ASSERT_EQ(std::rename((book + ".new").c_str(), book.c_str()), 0);
-}
-
-class StartAndClose : public WindowTest {
+class StartAndClose : public ProgramWindow {
 protected:
     // The one book the close kept beside the book.
     std::string KeptBook() const
@@ -152,7 +145,7 @@ TEST_F(StartAndClose, ABookAnotherProgramWroteIsKeptAndTheCloseSaysWhere)
     auto& window = Show("a@x\r\n");
     window.NameEdit->SetText("b@x");
     window.AddImageMouseDown(nullptr, vcl::TMouseButton::mbLeft, 0, 0, 0);
-    AnotherProgramSaves(book, "other@x\r\n");
+    ReplaceByRename(book, "other@x\r\n");
 
     window.Close();
     EXPECT_TRUE(vcl::Application->Terminated());
@@ -173,7 +166,7 @@ TEST_F(StartAndClose, EndOfSessionWithABookAnotherProgramWroteSaysWhereOnStandar
 {
     auto& window = Show("a@x\r\n");
     (void)window;
-    AnotherProgramSaves(book, "other@x\r\n");
+    ReplaceByRename(book, "other@x\r\n");
     CapturedStandardError standardError(folder / "stderr.txt");
     QTimer::singleShot(0, [] { ::raise(SIGTERM); });
     const int code = vcl::Application->Run();

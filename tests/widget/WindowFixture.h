@@ -5,6 +5,8 @@
 #include "app/Form1.h"
 #include "platform/Application.h"
 #include "tests/support/ModalAnswerer.h"
+#include "tests/support/Files.h"
+#include "tests/support/ListItems.h"
 #include "tests/support/TempFolder.h"
 
 #include <QTest>
@@ -18,16 +20,16 @@
 
 namespace quenlark::testing {
 
-class WindowTest : public ::testing::Test {
+class ProgramWindow : public ::testing::Test {
 protected:
-    WindowTest()
+    ProgramWindow()
     {
         previousFolder_ = std::filesystem::current_path();
         vcl::Application->SetExeNameForTesting(folder / "quenlark");
         std::filesystem::current_path(folder.Path());
     }
 
-    ~WindowTest() override
+    ~ProgramWindow() override
     {
         vcl::Application->ResetForTesting();
         std::filesystem::current_path(previousFolder_);
@@ -55,13 +57,6 @@ protected:
         form->Show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Handle()));
         return *form;
-    }
-
-    std::vector<std::string> ItemsOf(const vcl::TListBox& list) const
-    {
-        std::vector<std::string> lines;
-        for (int i = 0; i < list.Items().Count(); ++i) lines.push_back(list.Items().Get(i));
-        return lines;
     }
 
     TempFolder folder;

@@ -1,12 +1,12 @@
 // Decoding a JPEG picture's pixels at the first draw: colours as encoded,
 // every kind of picture the program ships, and nothing drawn (but no crash
 // and no huge allocation) for damaged or oversized pictures.
-#include "JpegWriter.h"
 #include "WorkingFolder.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Jpeg.h"
 #include "platform/Picture.h"
+#include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,9 @@
 #include <cstdlib>
 #include <vector>
 
-namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 using vcl::TJPEGImage;
 
@@ -50,12 +51,12 @@ std::unique_ptr<TJPEGImage> Loaded(const std::string& bytes)
 }
 
 struct ColourCase {
-    const char* label;
+    const char* name;
     ColourModel model;
     bool progressive;
 };
 
-void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const ColourCase& c, std::ostream* out) { *out << c.name; }
 
 class JpegColours : public ::testing::TestWithParam<ColourCase> {};
 
@@ -77,11 +78,11 @@ TEST_P(JpegColours, DecodeToTheEncodedColours)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JpegColours,
-                         ::testing::Values(ColourCase{"Baseline444", ColourModel::Colour444, false},
-                                           ColourCase{"Baseline420", ColourModel::Colour420, false},
-                                           ColourCase{"Progressive444", ColourModel::Colour444, true},
-                                           ColourCase{"Progressive420", ColourModel::Colour420, true}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::testing::Values(ColourCase{"baseline_444", ColourModel::Colour444, false},
+                                           ColourCase{"baseline_420", ColourModel::Colour420, false},
+                                           ColourCase{"progressive_444", ColourModel::Colour444, true},
+                                           ColourCase{"progressive_420", ColourModel::Colour420, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegDecode, GrayscaleComesOutAsEqualRedGreenAndBlue)
 {
@@ -156,11 +157,11 @@ TEST(JpegDecode, AFailedLoadLeavesThePictureAsItWas)
 
 // Pictures that load but have nothing to draw.
 struct NothingToDrawCase {
-    const char* label;
+    const char* name;
     std::function<std::string()> bytes;
 };
 
-void PrintTo(const NothingToDrawCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const NothingToDrawCase& c, std::ostream* out) { *out << c.name; }
 
 std::string CutAfterScanHeader(const std::string& jpeg)
 {
@@ -200,24 +201,24 @@ const std::string kNoise = [] {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JpegNothingToDraw,
     ::testing::Values(
-        NothingToDrawCase{"Empty", [] { return std::string(); }},
-        NothingToDrawCase{"BaselineCutAfterTheHeader",
+        NothingToDrawCase{"empty", [] { return std::string(); }},
+        NothingToDrawCase{"baseline_cut_after_the_header",
                           [] { return CutAfterScanHeader(EncodeJpeg({.width = 64, .height = 64})); }},
-        NothingToDrawCase{"BaselineCutHalfway",
+        NothingToDrawCase{"baseline_cut_halfway",
                           [] { return CutHalfway(EncodeJpeg({.width = 64, .height = 64, .pixel = Gradient})); }},
-        NothingToDrawCase{"ProgressiveCutAfterTheHeader",
+        NothingToDrawCase{"progressive_cut_after_the_header",
                           [] { return CutAfterScanHeader(EncodeJpeg({.width = 64, .height = 64, .progressive = true})); }},
-        NothingToDrawCase{"ProgressiveCutHalfway",
+        NothingToDrawCase{"progressive_cut_halfway",
                           [] { return CutHalfway(EncodeJpeg({.width = 64, .height = 64, .progressive = true, .pixel = Gradient})); }},
-        NothingToDrawCase{"NoiseAfterTheHeader",
+        NothingToDrawCase{"noise_after_the_header",
                           [] { return CutAfterScanHeader(EncodeJpeg({.width = 64, .height = 64})) + kNoise; }},
-        NothingToDrawCase{"Cmyk", [] { return EncodeJpeg({.width = 16, .height = 16, .model = ColourModel::Cmyk}); }},
+        NothingToDrawCase{"cmyk", [] { return EncodeJpeg({.width = 16, .height = 16, .model = ColourModel::Cmyk}); }},
         // libjpeg never sees these pixel counts: the size alone rules them out.
-        NothingToDrawCase{"BaselineHeaderClaiming65500Squared",
+        NothingToDrawCase{"baseline_header_claiming_65500_squared",
                           [] { return WithFrameSize(EncodeJpeg({.width = 16, .height = 16}), 65500, 65500); }},
-        NothingToDrawCase{"ProgressiveHeaderClaiming65500Squared",
+        NothingToDrawCase{"progressive_header_claiming_65500_squared",
                           [] { return WithFrameSize(EncodeJpeg({.width = 16, .height = 16, .progressive = true}), 65500, 65500); }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JpegDecode, AWholePictureJustOverTheSizeBoundIsNotDecoded)
 {
@@ -264,4 +265,3 @@ TEST(JpegDecode, AProgressivePictureWithHundredsOfScansIsNotDecoded)
 }
 
 }  // namespace
-}  // namespace picture_test

@@ -1,19 +1,20 @@
 // A picture control's face drawn at natural size from the top-left corner,
 // clipped to the control, with what lies beneath showing where the face
 // does not reach or cannot be drawn.
-#include "JpegWriter.h"
 
 #include "platform/Jpeg.h"
 #include "platform/Picture.h"
 #include "platform/qt/PictureDrawing.h"
+#include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 const QColor kSkin(0, 0, 255);
 
@@ -72,11 +73,11 @@ TEST(PictureDrawing, AFaceLargerThanTheControlIsDrawnFromItsTopLeftCorner)
 }
 
 struct NothingDrawnCase {
-    const char* label;
+    const char* name;
     std::function<std::unique_ptr<vcl::TGraphic>()> graphic;
 };
 
-void PrintTo(const NothingDrawnCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const NothingDrawnCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureDrawingNothing : public ::testing::TestWithParam<NothingDrawnCase> {};
 
@@ -99,13 +100,12 @@ std::unique_ptr<vcl::TGraphic> JpegFrom(const std::string& bytes)
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureDrawingNothing,
     ::testing::Values(
-        NothingDrawnCase{"NoGraphic", [] { return std::unique_ptr<vcl::TGraphic>(); }},
-        NothingDrawnCase{"ZeroLengthFile", [] { return JpegFrom(""); }},
-        NothingDrawnCase{"DamagedBehindTheHeader", [] {
+        NothingDrawnCase{"no_graphic", [] { return std::unique_ptr<vcl::TGraphic>(); }},
+        NothingDrawnCase{"zero_length_file", [] { return JpegFrom(""); }},
+        NothingDrawnCase{"damaged_behind_the_header", [] {
                              const std::string face = EncodeJpeg({.width = 33, .height = 18});
                              return JpegFrom(face.substr(0, EndOfFirstScanHeader(face)));
                          }}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace picture_test

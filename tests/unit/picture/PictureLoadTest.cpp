@@ -1,11 +1,12 @@
 // Loading a picture file into a picture holder: the format by extension, the
 // file read in full, the header read, and the current graphic replaced only
 // when all of that worked.
-#include "JpegWriter.h"
 #include "WorkingFolder.h"
 
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
+#include "tests/support/HeldFile.h"
+#include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,9 @@
 #include <typeinfo>
 #include <unistd.h>
 
-namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 using vcl::EFOpenError;
 using vcl::EInvalidGraphic;
@@ -45,16 +47,13 @@ std::string JpegError(int messageCode)
 // Holds a write lock on a file the way another program saving it would.
 std::shared_ptr<void> HoldForWriting(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (fd < 0 || ::fcntl(fd, F_OFD_SETLK, &lock) != 0) throw std::runtime_error("cannot lock " + path);
-    return std::shared_ptr<void>(nullptr, [fd](void*) { ::close(fd); });
+    auto held = std::make_shared<HeldFile>(path, F_WRLCK);
+    if (!held->Locked()) throw std::runtime_error("cannot lock " + path);
+    return held;
 }
 
 struct LoadCase {
-    const char* label;
+    const char* name;
     std::string fileName;
     // Puts whatever the case needs into the working folder; what it returns
     // is kept alive during the load.
@@ -89,7 +88,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureLoad : public ::testing::TestWithParam<LoadCase> {
 protected:
@@ -139,46 +138,46 @@ const std::string kFace = Baseline(33, 18);
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureLoad,
     ::testing::Values(
-        LoadCase{"Baseline444", "add_down.jpg", File("add_down.jpg", kFace), 33, 18},
-        LoadCase{"Baseline420", "find_down.jpg",
+        LoadCase{"baseline_444", "add_down.jpg", File("add_down.jpg", kFace), 33, 18},
+        LoadCase{"baseline_420", "find_down.jpg",
                  File("find_down.jpg",
                       EncodeJpeg({.width = 33, .height = 18, .model = ColourModel::Colour420})),
                  33, 18},
-        LoadCase{"Progressive", "send_normal.jpg", File("send_normal.jpg", Progressive(36, 36)), 36, 36},
-        LoadCase{"Grayscale", "gray.jpg",
+        LoadCase{"progressive", "send_normal.jpg", File("send_normal.jpg", Progressive(36, 36)), 36, 36},
+        LoadCase{"grayscale", "gray.jpg",
                  File("gray.jpg", EncodeJpeg({.width = 20, .height = 10, .model = ColourModel::Grayscale})),
                  20, 10},
-        LoadCase{"UpperCaseExtension", "FACE.JPG", File("FACE.JPG", kFace), 33, 18},
-        LoadCase{"MixedCaseLongExtension", "face.Jpeg", File("face.Jpeg", kFace), 33, 18},
-        LoadCase{"OnlyTheLastDotCounts", "face.png.jpg", File("face.png.jpg", kFace), 33, 18},
-        LoadCase{"ZeroLengthIsAnEmptyPicture", "empty.jpg", File("empty.jpg", ""), 0, 0, true},
-        LoadCase{"CutAfterTheHeaderStillLoads", "cut.jpg",
+        LoadCase{"upper_case_extension", "FACE.JPG", File("FACE.JPG", kFace), 33, 18},
+        LoadCase{"mixed_case_long_extension", "face.Jpeg", File("face.Jpeg", kFace), 33, 18},
+        LoadCase{"only_the_last_dot_counts", "face.png.jpg", File("face.png.jpg", kFace), 33, 18},
+        LoadCase{"zero_length_is_an_empty_picture", "empty.jpg", File("empty.jpg", ""), 0, 0, true},
+        LoadCase{"cut_after_the_header_still_loads", "cut.jpg",
                  File("cut.jpg", kFace.substr(0, EndOfFirstScanHeader(kFace))), 33, 18},
-        LoadCase{"HugeHeaderStillLoads", "huge.jpg",
+        LoadCase{"huge_header_still_loads", "huge.jpg",
                  File("huge.jpg", WithFrameSize(kFace, 65500, 65500)), 65500, 65500},
-        LoadCase{"NotAJpeg", "text.jpg", File("text.jpg", "Not a picture\r\n"), 0, 0, false,
+        LoadCase{"not_a_jpeg", "text.jpg", File("text.jpg", "Not a picture\r\n"), 0, 0, false,
                  JpegError(JERR_NO_SOI), &typeid(EJPEG)},
-        LoadCase{"OnlyTheStartMarker", "soi.jpg", File("soi.jpg", "\xFF\xD8"), 0, 0, false,
+        LoadCase{"only_the_start_marker", "soi.jpg", File("soi.jpg", "\xFF\xD8"), 0, 0, false,
                  JpegError(JERR_NO_IMAGE), &typeid(EJPEG)},
-        LoadCase{"CutInsideTheHeader", "short.jpg", File("short.jpg", kFace.substr(0, 100)), 0, 0,
+        LoadCase{"cut_inside_the_header", "short.jpg", File("short.jpg", kFace.substr(0, 100)), 0, 0,
                  false, JpegError(JERR_NO_IMAGE), &typeid(EJPEG)},
-        LoadCase{"SizeBeyondWhatLibjpegAccepts", "toobig.jpg",
+        LoadCase{"size_beyond_what_libjpeg_accepts", "toobig.jpg",
                  File("toobig.jpg", WithFrameSize(kFace, 65535, 65535)), 0, 0, false,
                  JpegError(JERR_IMAGE_TOO_BIG), &typeid(EJPEG)},
-        LoadCase{"MissingFile", "missing.jpg", Nothing(), 0, 0, false,
+        LoadCase{"missing_file", "missing.jpg", Nothing(), 0, 0, false,
                  "Cannot open file \"<cwd>/missing.jpg\". No such file or directory",
                  &typeid(EFOpenError)},
-        LoadCase{"MissingFileInSubfolder", "faces/missing.jpg", Nothing(), 0, 0, false,
+        LoadCase{"missing_file_in_subfolder", "faces/missing.jpg", Nothing(), 0, 0, false,
                  "Cannot open file \"<cwd>/faces/missing.jpg\". No such file or directory",
                  &typeid(EFOpenError)},
-        LoadCase{"Folder", "folder.jpg",
+        LoadCase{"folder", "folder.jpg",
                  [] {
                      ::mkdir("folder.jpg", 0755);
                      return std::shared_ptr<void>();
                  },
                  0, 0, false, "Cannot open file \"<cwd>/folder.jpg\". Is a directory",
                  &typeid(EFOpenError)},
-        LoadCase{"HeldForWritingByAnother", "busy.jpg",
+        LoadCase{"held_for_writing_by_another", "busy.jpg",
                  [] {
                      WriteFile("busy.jpg", Baseline(33, 18));
                      return HoldForWriting("busy.jpg");
@@ -186,17 +185,17 @@ INSTANTIATE_TEST_SUITE_P(
                  0, 0, false, "Cannot open file \"<cwd>/busy.jpg\". Resource temporarily unavailable",
                  &typeid(EFOpenError)},
         // The extension decides before the file is opened: none of these exist.
-        LoadCase{"OtherExtension", "face.png", Nothing(), 0, 0, false,
+        LoadCase{"other_extension", "face.png", Nothing(), 0, 0, false,
                  "Unknown picture file extension (.png)", &typeid(EInvalidGraphic)},
-        LoadCase{"OtherExtensionAfterJpg", "face.jpg.png", Nothing(), 0, 0, false,
+        LoadCase{"other_extension_after_jpg", "face.jpg.png", Nothing(), 0, 0, false,
                  "Unknown picture file extension (.png)", &typeid(EInvalidGraphic)},
-        LoadCase{"NoDot", "face", Nothing(), 0, 0, false, "Unknown picture file extension (.)",
+        LoadCase{"no_dot", "face", Nothing(), 0, 0, false, "Unknown picture file extension (.)",
                  &typeid(EInvalidGraphic)},
-        LoadCase{"TrailingDot", "face.", Nothing(), 0, 0, false, "Unknown picture file extension (.)",
+        LoadCase{"trailing_dot", "face.", Nothing(), 0, 0, false, "Unknown picture file extension (.)",
                  &typeid(EInvalidGraphic)},
-        LoadCase{"DotOnlyInTheFolderName", "faces.jpg/face", Nothing(), 0, 0, false,
+        LoadCase{"dot_only_in_the_folder_name", "faces.jpg/face", Nothing(), 0, 0, false,
                  "Unknown picture file extension (.)", &typeid(EInvalidGraphic)}),
-    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
 TEST(PictureLoadFresh, TheFirstLoadGivesAHolderItsGraphic)
 {
@@ -235,4 +234,3 @@ TEST(PictureLoadFresh, AnAbsolutePathIsReportedAsGiven)
 }
 
 }  // namespace
-}  // namespace picture_test

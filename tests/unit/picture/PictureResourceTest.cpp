@@ -8,8 +8,9 @@
 
 #include <QImage>
 
-namespace picture_test {
 namespace {
+
+using namespace quenlark::testing;
 
 TEST(PictureResource, LoadsAnEmbeddedJpegAndAnnouncesTheChange)
 {
@@ -28,11 +29,11 @@ TEST(PictureResource, LoadsAnEmbeddedJpegAndAnnouncesTheChange)
 }
 
 struct MissingCase {
-    const char* label;
+    const char* name;
     std::string path;
 };
 
-void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.label; }
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class PictureResourceMissing : public ::testing::TestWithParam<MissingCase> {};
 
@@ -57,9 +58,8 @@ TEST_P(PictureResourceMissing, IsReportedByNameAndKeepsTheOldGraphic)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PictureResourceMissing,
-                         ::testing::Values(MissingCase{"UnknownResource", ":/picture_test/absent.jpg"},
-                                           MissingCase{"PlainFileName", "green.jpg"}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         ::testing::Values(MissingCase{"unknown_resource", ":/picture_test/absent.jpg"},
+                                           MissingCase{"plain_file_name", "green.jpg"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace picture_test

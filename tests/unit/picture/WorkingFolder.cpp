@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
-namespace picture_test {
+namespace quenlark::testing {
 
 WorkingFolder::WorkingFolder()
 {
@@ -21,4 +21,4 @@ WorkingFolder::~WorkingFolder()
     if (::chdir(previousCwd_.c_str()) != 0) std::abort();
 }
 
-}  // namespace picture_test
+}  // namespace quenlark::testing

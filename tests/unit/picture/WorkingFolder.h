@@ -1,13 +1,12 @@
 #pragma once
 // A fresh temporary folder that is the working directory for the length of
 // one test: face files are named relative to the working directory.
+#include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
 
 #include <string>
 
-namespace picture_test {
-
-using quenlark::testing::WriteFile;
+namespace quenlark::testing {
 
 class WorkingFolder {
 public:
@@ -19,8 +18,8 @@ public:
     std::string Path() const { return folder_.Path().string(); }
 
 private:
-    quenlark::testing::TempFolder folder_;
+    TempFolder folder_;
     std::string previousCwd_;
 };
 
-}  // namespace picture_test
+}  // namespace quenlark::testing

@@ -1,14 +1,12 @@
 #pragma once
 // Makes real JPEG files with libjpeg's compressor, for the tests.
+#include "tests/support/Rgb.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace picture_test {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
+namespace quenlark::testing {
 
 enum class ColourModel { Colour444, Colour420, Grayscale, Cmyk };
 
@@ -35,4 +33,4 @@ size_t EndOfFirstScanHeader(const std::string& jpeg);
 // Rewrites the picture size in the start-of-frame segment.
 std::string WithFrameSize(std::string jpeg, int width, int height);
 
-}  // namespace picture_test
+}  // namespace quenlark::testing

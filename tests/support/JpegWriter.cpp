@@ -1,4 +1,4 @@
-#include "JpegWriter.h"
+#include "tests/support/JpegWriter.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,7 +7,7 @@
 
 #include <jpeglib.h>
 
-namespace picture_test {
+namespace quenlark::testing {
 
 namespace {
 
@@ -156,4 +156,4 @@ std::string WithFrameSize(std::string jpeg, int width, int height)
     return jpeg;
 }
 
-}  // namespace picture_test
+}  // namespace quenlark::testing

@@ -1,16 +1,14 @@
 #pragma once
 // A JPEG file decoded in full with libjpeg, with the header facts the
 // artwork has to get right.
+#include "tests/support/Rgb.h"
 
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
-struct Rgb {
-    int r, g, b;
-    int luma() const { return (299 * r + 587 * g + 114 * b) / 1000; }
-};
+namespace quenlark::testing {
 
 struct JpegPicture {
     int width = 0;
@@ -20,14 +18,11 @@ struct JpegPicture {
     std::vector<std::pair<int, int>> sampling;  // h and v factor of each component
     std::vector<unsigned char> rgb;
 
-    Rgb at(int x, int y) const;
+    Rgb At(int x, int y) const;
 };
 
 // Throws std::runtime_error with libjpeg's message when the file cannot be
 // read or decoded.
-JpegPicture decodeJpeg(const std::filesystem::path& file);
+JpegPicture DecodeJpeg(const std::filesystem::path& file);
 
-inline std::filesystem::path assetsDir()
-{
-    return QUENLARK_ASSETS_DIR;
-}
+}  // namespace quenlark::testing

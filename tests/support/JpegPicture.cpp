@@ -1,4 +1,4 @@
-#include "JpegPicture.h"
+#include "tests/support/JpegPicture.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include <jpeglib.h>
+
+namespace quenlark::testing {
 
 namespace {
 
@@ -15,7 +17,7 @@ struct ErrorManager {
     char message[JMSG_LENGTH_MAX];
 };
 
-void leave(j_common_ptr cinfo)
+void Leave(j_common_ptr cinfo)
 {
     auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, errors->message);
@@ -27,12 +29,12 @@ struct FileCloser {
 };
 
 // Everything with a destructor lives outside the function that may longjmp.
-void decodeInto(std::FILE* file, JpegPicture& picture, std::string& error)
+void DecodeInto(std::FILE* file, JpegPicture& picture, std::string& error)
 {
     jpeg_decompress_struct cinfo{};
     ErrorManager errors{};
     cinfo.err = jpeg_std_error(&errors.base);
-    errors.base.error_exit = leave;
+    errors.base.error_exit = Leave;
     if (setjmp(errors.escape)) {
         error = errors.message;
         jpeg_destroy_decompress(&cinfo);
@@ -62,7 +64,7 @@ void decodeInto(std::FILE* file, JpegPicture& picture, std::string& error)
 
 }  // namespace
 
-Rgb JpegPicture::at(int x, int y) const
+Rgb JpegPicture::At(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= width || y >= height)
         throw std::out_of_range("pixel outside the picture");
@@ -70,15 +72,17 @@ Rgb JpegPicture::at(int x, int y) const
     return {p[0], p[1], p[2]};
 }
 
-JpegPicture decodeJpeg(const std::filesystem::path& file)
+JpegPicture DecodeJpeg(const std::filesystem::path& file)
 {
     std::unique_ptr<std::FILE, FileCloser> handle(std::fopen(file.c_str(), "rb"));
     if (!handle)
         throw std::runtime_error("cannot open " + file.string());
     JpegPicture picture;
     std::string error;
-    decodeInto(handle.get(), picture, error);
+    DecodeInto(handle.get(), picture, error);
     if (!error.empty())
         throw std::runtime_error(file.string() + ": " + error);
     return picture;
 }
+
+}  // namespace quenlark::testing

@@ -1,0 +1,20 @@
+#pragma once
+// The items of a list, as plain strings, to compare with what a case expects.
+#include "platform/StdCtrls.h"
+#include "platform/Strings.h"
+
+#include <string>
+#include <vector>
+
+namespace quenlark::testing {
+
+inline std::vector<std::string> ItemsOf(const vcl::TStrings& items)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < items.Count(); ++i) lines.push_back(items.Get(i));
+    return lines;
+}
+
+inline std::vector<std::string> ItemsOf(const vcl::TListBox& list) { return ItemsOf(list.Items()); }
+
+}  // namespace quenlark::testing
