@@ -72,7 +72,9 @@ std::string ApplicationTitleFromPath(std::string_view executablePath)
         slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
     if (name.empty()) return {};
-    return std::string(1, name.front()) + AnsiLowerCase(name.substr(1));
+    std::string title = AnsiLowerCase(name);
+    title.front() = name.front();  // the first character keeps its case
+    return title;
 }
 
 }  // namespace vcl
