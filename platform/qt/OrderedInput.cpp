@@ -13,9 +13,12 @@ bool IsKeyEvent(const QEvent* event)
     return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
 }
 
-bool IsPointerEvent(const QEvent* event)
+// Pointer input, and the close request that a window manager sends when the
+// user clicks the close box after typing.
+bool FollowsKeys(const QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Close:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:

@@ -8,7 +8,8 @@
 // e-mail field and store a short or stale address. Here a click, move or
 // wheel turn that arrives while keys before it are on that detour waits, and
 // is delivered right after the last of them, in the order the server sent
-// them. A key the reader takes never comes back; after kAnswerBound the wait
+// them. The window manager's close request waits the same way. A key the
+// reader takes never comes back; after kAnswerBound the wait
 // stops counting it.
 #include <QElapsedTimer>
 #include <QObject>
@@ -73,12 +74,12 @@ private:
 };
 
 bool IsKeyEvent(const QEvent* event);
-bool IsPointerEvent(const QEvent* event);
+bool FollowsKeys(const QEvent* event);
 
 template <typename Delivery>
 bool OrderedInput::Deliver(QObject* receiver, QEvent* event, Delivery deliverNow)
 {
-    if (IsPointerEvent(event)) {
+    if (FollowsKeys(event)) {
         if (!MustWait(receiver, event)) return deliverNow();
         Wait(receiver, event);
         return true;
