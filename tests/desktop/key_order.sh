@@ -80,5 +80,10 @@ done
 request_close
 wait_for_exit
 expect_exit_code 0
+# shellcheck disable=SC2059  # the expected bytes are printf's format
+printf "$expected" | tr -d '\r' >"$WORK/typed"
+tr -d '\r' <"$BOOK" >"$WORK/stored"
+wrong=$(diff "$WORK/typed" "$WORK/stored" | grep -c '^>' || true)
+((wrong == 0)) || note "$wrong stored lines differ from what was typed"
 expect_book "$expected"
 note "$CYCLES addresses typed and added, every one stored as typed"
