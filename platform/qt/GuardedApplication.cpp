@@ -9,7 +9,7 @@ namespace vcl::qt {
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        return orderedInput_.Deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
     } catch (const Exception& error) {
         Application->ShowException(error);
     } catch (const std::bad_alloc&) {

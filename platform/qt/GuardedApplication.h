@@ -1,6 +1,10 @@
 #pragma once
 // The Qt application object. It is the last of the three places where an
-// error is caught: no error ever crosses the Qt event loop.
+// error is caught: no error ever crosses the Qt event loop. Every event
+// passes it first, so it also keeps input in the order the display server
+// sent it.
+#include "OrderedInput.h"
+
 #include <QApplication>
 
 namespace vcl::qt {
@@ -9,6 +13,9 @@ class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    OrderedInput orderedInput_;
 };
 
 }  // namespace vcl::qt
