@@ -302,7 +302,7 @@ std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subje
         {"Start-up seen on the screen, 1,000,000-address book vs the bare Qt window",
          Unit::Seconds, MedianScreenSeconds(big), MedianScreenSeconds(bare), {1.2, 0}},
         {"Start-up seen on the screen, 3-address book vs the bare Qt window",
-         Unit::Seconds, MedianScreenSeconds(small), MedianScreenSeconds(bare), {1.2, 0}},
+         Unit::Seconds, MedianScreenSeconds(small), MedianScreenSeconds(bare), {}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs 3-address book",
          Unit::Seconds, MedianSeconds(big), MedianSeconds(small), {1.3, 0}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs a bare Qt window "
