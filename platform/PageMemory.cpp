@@ -1,5 +1,6 @@
 #include "PageMemory.h"
 
+#include <cstdint>
 #include <new>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -14,17 +15,61 @@ size_t SmallPage()
     return size;
 }
 
-// Small pages on purpose. Transparent huge pages take a 30 MB text in
-// fifteen faults instead of 7,500, but each must be cleared whole, and on the
-// virtual machines we run on, free huge pages are the ones the host has taken
-// back: with them the start with a million addresses was slower and far less
-// even (median 117-134 ms against 70-83 ms), and 370 MB took 0.5-1.2 s to
-// touch against 0.2 s.
-size_t RoundToPages(size_t bytes)
+size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
+
+// A mapping of 2 MB or more is laid on 2 MB boundaries and offered to the
+// kernel for transparent huge pages. A million addresses are a 30 MB text:
+// fifteen faults instead of 7,500 on the read, and the split's and the line
+// table's first touches go with them; on these virtual machines each small
+// fault costs about 21 us. Where the kernel grants no huge page (the
+// setting "never", or no free 2 MB page), the same mapping simply takes
+// small pages, as before.
+constexpr size_t kHugePage = size_t(2) << 20;
+
+size_t MappedSize(size_t bytes)
 {
-    const size_t unit = SmallPage();
-    return (bytes + unit - 1) / unit * unit;
+    return RoundUp(bytes, bytes >= kHugePage ? kHugePage : SmallPage());
 }
+
+// A stretch of address space of `bytes` (a multiple of kHugePage) that
+// starts on a 2 MB boundary, reserved with no access; null when none.
+char* ReserveAligned(size_t bytes)
+{
+    void* wide = ::mmap(nullptr, bytes + kHugePage, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (wide == MAP_FAILED) return nullptr;
+    char* const begin = static_cast<char*>(wide);
+    char* const aligned = reinterpret_cast<char*>(RoundUp(reinterpret_cast<uintptr_t>(begin), kHugePage));
+    if (aligned > begin) ::munmap(begin, static_cast<size_t>(aligned - begin));
+    const size_t tail = static_cast<size_t>(begin + bytes + kHugePage - (aligned + bytes));
+    if (tail > 0) ::munmap(aligned + bytes, tail);
+    return aligned;
+}
+
+// The pages of `old` (its `oldBytes`, none when null) moved, not copied, to
+// a new mapping of `bytes` on a 2 MB boundary, offered for huge pages.
+void* MapHuge(void* old, size_t oldBytes, size_t bytes)
+{
+    char* const at = ReserveAligned(bytes);
+    if (at == nullptr) return MAP_FAILED;
+    void* mapped = old == nullptr
+        ? ::mmap(at, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
+        : ::mremap(old, oldBytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, at);
+    if (mapped == MAP_FAILED) {
+        ::munmap(at, bytes);
+        return MAP_FAILED;
+    }
+    // Only advice: where it is refused, the mapping keeps small pages.
+    ::madvise(mapped, bytes, MADV_HUGEPAGE);
+    return mapped;
+}
+
+void* MapSmall(void* old, size_t oldBytes, size_t bytes)
+{
+    if (old == nullptr) return ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return ::mremap(old, oldBytes, bytes, MREMAP_MAYMOVE);
+}
+
+size_t RoundToPages(size_t bytes) { return RoundUp(bytes, SmallPage()); }
 
 }  // namespace
 
@@ -34,14 +79,9 @@ void PageMemory::Grow(size_t bytes)
 {
     if (bytes <= bytes_) return;
     if (bytes > kMaxBytes) ThrowTooLarge();
-    const size_t mapped = RoundToPages(bytes);
-    void* at = nullptr;
-    if (data_ == nullptr) {
-        at = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    } else {
-        InUse(0, bytes_);  // the sanitizer's marks do not move with the pages
-        at = ::mremap(data_, bytes_, mapped, MREMAP_MAYMOVE);
-    }
+    const size_t mapped = MappedSize(bytes);
+    InUse(0, bytes_);  // the sanitizer's marks do not move with the pages
+    void* at = mapped >= kHugePage ? MapHuge(data_, bytes_, mapped) : MapSmall(data_, bytes_, mapped);
     if (at == MAP_FAILED) throw std::bad_alloc();
     data_ = at;
     bytes_ = mapped;

@@ -6,8 +6,14 @@
 // (see FirstPaintProbe.h); the medians go in the table.
 //
 //   bench_startup_runner --program=PATH --bare=PATH [--bare-text=PATH] [--runs=N]
-//                        [--rows=FILE]
+//                        [--ten-million] [--rows=FILE]
+//
+// Each run is also watched from outside (ScreenWatch.h): from just before
+// the spawn to the first moment the X server shows the whole window as it
+// looks when complete. That is what a person sees; the probe's figure is
+// what the program believes.
 #include "support/AddressBookData.h"
+#include "ScreenWatch.h"
 #include "support/ResultRows.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -44,6 +50,7 @@ struct Options {
     std::string bare;
     std::string bareText;
     int runs = 20;
+    bool tenMillion = false;
 };
 
 Options ParseOptions(int argc, char** argv)
@@ -54,6 +61,7 @@ Options ParseOptions(int argc, char** argv)
         if (arg.rfind("--program=", 0) == 0) options.program = arg.substr(10);
         else if (arg.rfind("--bare=", 0) == 0) options.bare = arg.substr(7);
         else if (arg.rfind("--bare-text=", 0) == 0) options.bareText = arg.substr(12);
+        else if (arg == "--ten-million") options.tenMillion = true;
         else if (arg.rfind("--runs=", 0) == 0)
             options.runs = std::max(1, std::atoi(arg.c_str() + 7));
         else throw std::runtime_error("unknown argument " + arg);
@@ -61,7 +69,7 @@ Options ParseOptions(int argc, char** argv)
     if (options.program.empty() || options.bare.empty())
         throw std::runtime_error(
             "usage: bench_startup_runner --program=PATH --bare=PATH [--bare-text=PATH] [--runs=N] "
-            "[--rows=FILE]");
+            "[--ten-million] [--rows=FILE]");
     return options;
 }
 
@@ -73,7 +81,8 @@ long long MonotonicNanoseconds()
 }
 
 struct Sample {
-    double seconds;
+    double seconds;        // to the first complete paint the program reports
+    double screenSeconds;  // to the moment the X server shows the whole window
     double residentBytes;
 };
 
@@ -83,6 +92,9 @@ struct Subject {
     std::string name;
     std::string executable;
     std::vector<Sample> samples;
+    // What the screen shows once the window is complete, read in the
+    // warm-up run; the timed runs wait for it.
+    ScreenPicture complete;
 };
 
 std::string ValueAfter(const std::string& output, const std::string& key)
@@ -93,27 +105,81 @@ std::string ValueAfter(const std::string& output, const std::string& key)
     return output.substr(at + key.size() + 1, end - at - key.size() - 1);
 }
 
-// Reads the child's standard output to its end, or until the time runs out.
-std::string ReadAll(int fd, pid_t child)
-{
-    std::string output;
-    const long long deadline = MonotonicNanoseconds() + kTimeoutMilliseconds * 1'000'000LL;
-    for (;;) {
-        const long long left = (deadline - MonotonicNanoseconds()) / 1'000'000;
-        pollfd wait {fd, POLLIN, 0};
-        if (left <= 0 || ::poll(&wait, 1, static_cast<int>(left)) == 0) {
-            ::kill(child, SIGKILL);
-            throw std::runtime_error("no first paint within 60 s");
+// After the program's first paint, the screen is taken as complete once
+// nothing more has been drawn for this long (the program stays up, idle,
+// for 400 ms after its first paint).
+constexpr int kQuietMilliseconds = 150;
+
+// Follows one run: the program's output until it ends, and the screen. In
+// the warm-up run (no picture of the complete window yet) the screen is read
+// once it has been quiet after the first paint; in a timed run the time is
+// taken at the first draw after which the screen shows that picture.
+class RunWatch {
+public:
+    RunWatch(Subject& subject, ScreenWatch& screen, long long start)
+        : subject_(subject), screen_(screen), start_(start) {}
+
+    std::string Follow(int output, pid_t child)
+    {
+        const long long deadline = start_ + kTimeoutMilliseconds * 1'000'000LL;
+        for (;;) {
+            const long long now = MonotonicNanoseconds();
+            if (now >= deadline) {
+                ::kill(child, SIGKILL);
+                throw std::runtime_error("no first paint within 60 s");
+            }
+            // Reading the screen can bring news into the client's queue,
+            // where poll does not see it; untaken, it would stop the server
+            // from reporting any more.
+            while (screen_.NewsQueued()) TakeDraws();
+            pollfd fds[2] {{output, POLLIN, 0}, {screen_.Descriptor(), POLLIN, 0}};
+            const int wait = Warming() && Painted() ? kQuietMilliseconds : static_cast<int>((deadline - now) / 1'000'000);
+            const int ready = ::poll(fds, 2, std::max(wait, 1));
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready == 0 && Warming() && Painted()) KeepCompletePicture();
+            if (fds[1].revents != 0) TakeDraws();
+            if (fds[0].revents != 0 && !ReadOutput(output)) return output_;
         }
+    }
+
+    double ScreenSeconds() const { return screenSeconds_; }
+
+private:
+    bool Warming() const { return subject_.complete.pixels.empty(); }
+    bool Painted() const { return output_.find("first-paint-ns ") != std::string::npos; }
+
+    void KeepCompletePicture()
+    {
+        const Box drawn = screen_.Drawn();
+        if (drawn.Empty()) throw std::runtime_error(subject_.name + " drew nothing on the screen");
+        subject_.complete = screen_.Read(drawn);
+    }
+
+    void TakeDraws()
+    {
+        if (!screen_.TakeDamage() || Warming() || screenSeconds_ >= 0) return;
+        const long long now = MonotonicNanoseconds();
+        if (screen_.Shows(subject_.complete)) screenSeconds_ = static_cast<double>(now - start_) / 1e9;
+    }
+
+    bool ReadOutput(int fd)
+    {
         char buffer[4096];
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return output;
-        output.append(buffer, static_cast<size_t>(n));
+        if (n < 0 && errno == EINTR) return true;
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<size_t>(n));
+        return true;
     }
-}
 
-Sample RunOnce(const Subject& subject, const std::string& errorLog)
+    Subject& subject_;
+    ScreenWatch& screen_;
+    const long long start_;
+    std::string output_;
+    double screenSeconds_ = -1;
+};
+
+Sample RunOnce(Subject& subject, ScreenWatch& screen, const std::string& errorLog)
 {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -126,6 +192,8 @@ Sample RunOnce(const Subject& subject, const std::string& errorLog)
     ::posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     char* argv[] = {const_cast<char*>(subject.executable.c_str()), nullptr};
 
+    const bool timed = !subject.complete.pixels.empty();
+    screen.Restart();
     pid_t child = 0;
     const long long start = MonotonicNanoseconds();
     const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
@@ -136,9 +204,10 @@ Sample RunOnce(const Subject& subject, const std::string& errorLog)
         throw std::runtime_error("cannot start " + subject.executable + ": " +
                                  std::strerror(spawned));
     }
+    RunWatch watch(subject, screen, start);
     std::string output;
     try {
-        output = ReadAll(pipeEnds[0], child);
+        output = watch.Follow(pipeEnds[0], child);
     } catch (...) {
         ::close(pipeEnds[0]);
         ::waitpid(child, nullptr, 0);
@@ -153,7 +222,9 @@ Sample RunOnce(const Subject& subject, const std::string& errorLog)
     if (paint.empty() || resident.empty())
         throw std::runtime_error(subject.name + " reported no first paint; its errors are in " +
                                  errorLog);
-    return {static_cast<double>(std::stoll(paint) - start) / 1e9, std::stod(resident)};
+    if (timed && watch.ScreenSeconds() < 0)
+        throw std::runtime_error(subject.name + ": the screen never showed the complete window");
+    return {static_cast<double>(std::stoll(paint) - start) / 1e9, watch.ScreenSeconds(), std::stod(resident)};
 }
 
 double Median(std::vector<double> values)
@@ -167,6 +238,13 @@ double MedianSeconds(const Subject& subject)
 {
     std::vector<double> values;
     for (const Sample& sample : subject.samples) values.push_back(sample.seconds);
+    return Median(values);
+}
+
+double MedianScreenSeconds(const Subject& subject)
+{
+    std::vector<double> values;
+    for (const Sample& sample : subject.samples) values.push_back(sample.screenSeconds);
     return Median(values);
 }
 
@@ -201,19 +279,30 @@ std::string PlaceBare(const TempFolder& work, const std::string& folderName, con
 
 void PrintSpread(const Subject& subject)
 {
-    std::vector<double> seconds;
-    for (const Sample& sample : subject.samples) seconds.push_back(sample.seconds * 1e3);
+    std::vector<double> seconds, screen;
+    for (const Sample& sample : subject.samples) {
+        seconds.push_back(sample.seconds * 1e3);
+        screen.push_back(sample.screenSeconds * 1e3);
+    }
     std::sort(seconds.begin(), seconds.end());
+    std::sort(screen.begin(), screen.end());
     std::printf("%-34s runs %zu  first paint ms: min %.1f  median %.1f  max %.1f  "
-                "idle RSS %.1f MiB\n",
-                subject.name.c_str(), seconds.size(), seconds.front(), Median(seconds),
-                seconds.back(), MedianResident(subject) / (1024.0 * 1024.0));
+                "on screen ms: min %.1f  median %.1f  max %.1f  idle RSS %.1f MiB\n",
+                subject.name.c_str(), seconds.size(), seconds.front(), Median(seconds), seconds.back(),
+                screen.front(), Median(screen), screen.back(), MedianResident(subject) / (1024.0 * 1024.0));
 }
 
 std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subject& bare,
-                           const Subject* bareText)
+                           const Subject* bareText, const Subject* huge)
 {
     std::vector<Row> rows{
+        {"Start-up seen on the screen, fork to the whole window shown by the X server, "
+         "1,000,000-address book vs 3-address book",
+         Unit::Seconds, MedianScreenSeconds(big), MedianScreenSeconds(small), {1.2, 0}},
+        {"Start-up seen on the screen, 1,000,000-address book vs the bare Qt window",
+         Unit::Seconds, MedianScreenSeconds(big), MedianScreenSeconds(bare), {1.2, 0}},
+        {"Start-up seen on the screen, 3-address book vs the bare Qt window",
+         Unit::Seconds, MedianScreenSeconds(small), MedianScreenSeconds(bare), {}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs 3-address book",
          Unit::Seconds, MedianSeconds(big), MedianSeconds(small), {1.3, 0}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs a bare Qt window "
@@ -235,6 +324,14 @@ std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subje
                         "of text",
                         Unit::Bytes, MedianResident(small), MedianResident(*bareText), {}});
     }
+    if (huge != nullptr) {
+        // Per million addresses, each beyond the three-address start.
+        const double perMillionBig = MedianScreenSeconds(big) - MedianScreenSeconds(small);
+        const double perMillionHuge = (MedianScreenSeconds(*huge) - MedianScreenSeconds(small)) / 10;
+        rows.push_back({"Start-up seen on the screen, per million addresses beyond the 3-address start, "
+                        "10,000,000-address book vs 1,000,000-address book",
+                        Unit::Seconds, perMillionHuge, perMillionBig, {1.2, 0}});
+    }
     return rows;
 }
 
@@ -252,29 +349,36 @@ int main(int argc, char** argv)
 
         TempFolder work;
         Subject big{"program, 1,000,000-address book",
-                    PlaceProgram(work, "million", options.program, kMillion), {}};
+                    PlaceProgram(work, "million", options.program, kMillion), {}, {}};
         Subject small{"program, 3-address book",
-                      PlaceProgram(work, "three", options.program, 3), {}};
-        Subject bare{"bare Qt window with the skin", PlaceBare(work, "bare", options.bare), {}};
+                      PlaceProgram(work, "three", options.program, 3), {}, {}};
+        Subject bare{"bare Qt window with the skin", PlaceBare(work, "bare", options.bare), {}, {}};
         std::vector<Subject*> subjects{&big, &small, &bare};
-        Subject bareText{"bare Qt window, skin and text", {}, {}};
+        Subject bareText{"bare Qt window, skin and text", {}, {}, {}};
         if (!options.bareText.empty()) {
             bareText.executable = PlaceBare(work, "bare-text", options.bareText);
             subjects.push_back(&bareText);
         }
+        Subject huge{"program, 10,000,000-address book", {}, {}, {}};
+        if (options.tenMillion) {
+            huge.executable = PlaceProgram(work, "ten-million", options.program, kTenMillion);
+            subjects.push_back(&huge);
+        }
         const std::string errorLog = work / "stderr.txt";
+        ScreenWatch screen;
 
-        for (Subject* subject : subjects) RunOnce(*subject, errorLog);  // warm the caches
+        // Warms the caches, and learns what each complete window looks like.
+        for (Subject* subject : subjects) RunOnce(*subject, screen, errorLog);
         for (int run = 0; run < options.runs; ++run) {
             // Each round starts with the next subject, so none always goes first.
             for (size_t i = 0; i < subjects.size(); ++i) {
                 Subject& subject = *subjects[(run + i) % subjects.size()];
-                subject.samples.push_back(RunOnce(subject, errorLog));
+                subject.samples.push_back(RunOnce(subject, screen, errorLog));
             }
         }
         for (Subject* subject : subjects) PrintSpread(*subject);
-        PublishRows(rowsPath, TableRows(big, small, bare,
-                                        options.bareText.empty() ? nullptr : &bareText));
+        PublishRows(rowsPath, TableRows(big, small, bare, options.bareText.empty() ? nullptr : &bareText,
+                                        options.tenMillion ? &huge : nullptr));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup_runner: %s\n", error.what());
         return 1;
