@@ -85,7 +85,8 @@ void ImageWidget::mousePressEvent(QMouseEvent* event)
     // that got the first one; only a left press holds the mouse, so after a
     // right or middle one the press belongs to the picture under the pointer.
     ImageWidget* target = this;
-    if (!firstButtonDown) target = heldByLeftPress ? heldByLeftPress.data() : ImageUnder(window(), event->globalPosition());
+    if (!firstButtonDown)
+        target = heldByLeftPress ? heldByLeftPress.data() : ImageUnder(window(), event->globalPosition());
     if (target == nullptr) return;
     if (event->button() == Qt::LeftButton) heldByLeftPress = target;
     const QPoint at = target->mapFromGlobal(event->globalPosition().toPoint());

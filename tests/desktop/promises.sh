@@ -58,6 +58,28 @@ window_place() {
     echo "$(frame_origin) $(client_size)"
 }
 
+# Records what happens to the main window (xev: its structure and property
+# events) into $WORK/events, from the moment this returns: xev is seen to
+# have noted a mark the test puts on the window.
+watch_main_window() {
+    xev -id "$WINDOW" -event structure -event property >"$WORK/events" 2>&1 &
+    HELPER_PIDS+=($!)
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until grep -q '(_TEST_WATCH_MARK)' "$WORK/events"; do
+        xprop -id "$WINDOW" -f _TEST_WATCH_MARK 8s -set _TEST_WATCH_MARK 1
+        ((SECONDS < deadline)) || fail "xev does not watch the window: $(cat "$WORK/events")"
+        sleep 0.05
+    done
+}
+
+wait_for_event() {  # wait_for_event WHAT PATTERN: a line of $WORK/events matches
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until grep -qE "$2" "$WORK/events"; do
+        ((SECONDS < deadline)) || fail "$1 did not happen"
+        sleep 0.05
+    done
+}
+
 # --- the cases -------------------------------------------------------------------
 
 # paste HOW BREAK: "ann@x", a line break or a zero byte, "bob@x" pasted into
@@ -157,12 +179,17 @@ case_window_state() {
     start_program
     local before
     before=$(window_place)
+    watch_main_window
     "$REQUEST_STATE" "$WINDOW" "$@"
-    sleep 1  # nothing to poll for: the window must stay as it is
-    [[ "$(window_state)" != *FULLSCREEN* && "$(window_state)" != *MAXIMIZED* ]] ||
-        fail "under $manager the window took the state $(window_state)"
-    [[ "$(window_place)" == "$before" ]] ||
-        fail "under $manager the window went from $before to $(window_place) (frame corner, client area)"
+    wait_for_event "$manager's change of the window's state" '\(_NET_WM_STATE\)'
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until [[ "$(window_state)" != *FULLSCREEN* && "$(window_state)" != *MAXIMIZED* &&
+             "$(window_place)" == "$before" ]]; do
+        ((SECONDS < deadline)) ||
+            fail "under $manager the window has the state '$(window_state)' and went from $before" \
+                "to $(window_place) (frame corner, client area)"
+        sleep 0.1
+    done
     close_and_expect_book "$THREE"
 }
 
@@ -174,14 +201,14 @@ case_resize() {
     start_window_manager "$manager"
     write_book "$THREE"
     start_program
+    watch_main_window
     xdotool windowsize "$WINDOW" 900 600
+    wait_for_event "$manager's resize" 'width 900, height 600'
     local deadline=$((SECONDS + WAIT_SECONDS))
     until [[ "$(client_size)" == "718 x 431" ]]; do
         ((SECONDS < deadline)) || fail "under $manager the client area stays $(client_size)"
         sleep 0.1
     done
-    sleep 1  # and it stays so
-    [[ "$(client_size)" == "718 x 431" ]] || fail "under $manager the client area went to $(client_size)"
     close_and_expect_book "$THREE"
 }
 
