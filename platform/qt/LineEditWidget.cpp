@@ -13,7 +13,7 @@ namespace vcl::qt {
 
 LineEditWidget::LineEditWidget(QWidget* parent) : QLineEdit(parent)
 {
-    // The paths a person pastes and drops by are cut above, keeping the rest
+    // Pastes and drops are cut where they come in (below), keeping the rest
     // of the field and the undo steps. Text that comes in any other way (a
     // screen reader's edit, an input method) ends at its first break too.
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
