@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -269,12 +271,30 @@ int MoveOver(const std::string& from, const std::string& to)
 
 }  // namespace
 
+namespace {
+
+// The working folder's path. When the folder has been deleted the system no
+// longer gives it as the working folder, but still knows the path it had.
+std::string WorkingFolder()
+{
+    std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+    if (cwd) return cwd.get();
+    char link[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/cwd", link, sizeof link);
+    if (length <= 0 || link[0] != '/') return {};
+    std::string folder(link, static_cast<size_t>(length));
+    const std::string_view deleted = " (deleted)";
+    if (folder.size() > deleted.size() && folder.ends_with(deleted)) folder.resize(folder.size() - deleted.size());
+    return folder;
+}
+
+}  // namespace
+
 std::string ExpandFileName(const std::string& path)
 {
     if (!path.empty() && path.front() == '/') return path;
-    char cwd[PATH_MAX];
-    if (::getcwd(cwd, sizeof cwd) == nullptr) return path;
-    std::string full(cwd);
+    std::string full = WorkingFolder();
+    if (full.empty()) return path;
     if (full.back() != '/') full += '/';
     return full + path;
 }

@@ -11,6 +11,7 @@
 #include "Fonts.h"
 #include "GuardedApplication.h"
 #include "MainIcon.h"
+#include "ScreenDepth.h"
 #include "SessionEnd.h"
 #include "X11Window.h"
 
@@ -90,6 +91,7 @@ void PrintToStandardError(const std::string& text)
 TApplication::TApplication(int& argc, char** argv)
 {
     FixTheScale();
+    qt::RequireAColourScreen();
     qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
     qt_->app.installEventFilter(&qt_->windowNaming);
     Application = this;

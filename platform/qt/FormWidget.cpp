@@ -4,6 +4,7 @@
 #include "X11Window.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
 
 namespace vcl::qt {
 
@@ -37,6 +38,44 @@ void FormWidget::showEvent(QShowEvent* event)
     if (dialogFrame_ && windowHandle()) WriteDialogFrameHints(*windowHandle());
     if (!shownOnce_ && firstFocus_) firstFocus_->setFocus(Qt::ActiveWindowFocusReason);
     shownOnce_ = true;
+}
+
+void FormWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && dialogFrame_)
+        QMetaObject::invokeMethod(this, &FormWidget::keepNormalState, Qt::QueuedConnection);
+}
+
+void FormWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (dialogFrame_) QMetaObject::invokeMethod(this, &FormWidget::keepFixedSize, Qt::QueuedConnection);
+}
+
+// Window managers offer fullscreen and maximising whatever the frame's hints
+// say; the window takes neither. The window manager gives the window back
+// its place and size with the normal state.
+void FormWidget::keepNormalState()
+{
+    const Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (!(windowState() & refused)) return;
+    if (windowHandle() && AskForTheNormalState(*windowHandle())) return;
+    setWindowState(windowState() & ~refused);
+}
+
+// Some window managers resize a window against its size hints, or maximise
+// it in one direction only; the window asks for the normal state and, in
+// it, for its own size back.
+void FormWidget::keepFixedSize()
+{
+    if (!isWindow() || minimumSize() != maximumSize() || size() == minimumSize()) return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;  // keepNormalState's
+    if (windowHandle() && IsMaximisedOrFullscreen(*windowHandle())) {
+        AskForTheNormalState(*windowHandle());
+        return;
+    }
+    resize(minimumSize());
 }
 
 }  // namespace vcl::qt

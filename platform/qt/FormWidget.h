@@ -20,8 +20,15 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A dialog frame keeps its window in the normal state at its one size,
+    // whatever a window manager asks or does.
+    void keepNormalState();
+    void keepFixedSize();
+
     TForm& form_;
     QWidget* firstFocus_ = nullptr;
     bool shownOnce_ = false;

@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace vcl::qt {
 
@@ -33,6 +34,24 @@ TShiftState ShiftOf(const QMouseEvent& event)
     return shift;
 }
 
+// A press is the left, right or middle button; the side buttons and the
+// wheel press nothing.
+bool IsPress(const QMouseEvent& event)
+{
+    const Qt::MouseButton button = event.button();
+    return button == Qt::LeftButton || button == Qt::RightButton || button == Qt::MiddleButton;
+}
+
+// The picture control a left press holds the mouse for, until its release.
+QPointer<ImageWidget> heldByLeftPress;
+
+// A left release that never came here (it went to a modal box opened by the
+// press) ends the hold all the same.
+void ForgetAHoldThatEnded(const QMouseEvent& event)
+{
+    if (!((event.buttons() | event.button()) & Qt::LeftButton)) heldByLeftPress = nullptr;
+}
+
 // The picture control under a point of the screen, if any.
 ImageWidget* ImageUnder(QWidget* window, const QPointF& globalPosition)
 {
@@ -58,14 +77,31 @@ void ImageWidget::mousePressEvent(QMouseEvent* event)
 {
     // A double click's second press arrives here too (QWidget's default), as
     // one more press: the handlers do not tell it apart.
-    const QPoint at = event->position().toPoint();
-    image_.MouseDown(ButtonOf(*event), ShiftOf(*event), at.x(), at.y());
+    if (!IsPress(*event)) return;
+    ForgetAHoldThatEnded(*event);
+    const bool firstButtonDown = event->buttons() == event->button();
+    if (firstButtonDown) heldByLeftPress = nullptr;
+    // While any button is down, Qt hands every further press to the widget
+    // that got the first one; only a left press holds the mouse, so after a
+    // right or middle one the press belongs to the picture under the pointer.
+    ImageWidget* target = this;
+    if (!firstButtonDown)
+        target = heldByLeftPress ? heldByLeftPress.data() : ImageUnder(window(), event->globalPosition());
+    if (target == nullptr) return;
+    if (event->button() == Qt::LeftButton) heldByLeftPress = target;
+    const QPoint at = target->mapFromGlobal(event->globalPosition().toPoint());
+    target->image_.MouseDown(ButtonOf(*event), ShiftOf(*event), at.x(), at.y());
 }
 
 void ImageWidget::mouseReleaseEvent(QMouseEvent* event)
 {
-    ImageWidget* target = this;
-    if (event->button() != Qt::LeftButton) {
+    if (!IsPress(*event)) return;
+    ForgetAHoldThatEnded(*event);
+    ImageWidget* target = heldByLeftPress ? heldByLeftPress.data() : this;
+    if (event->button() == Qt::LeftButton) {
+        heldByLeftPress = nullptr;
+    } else if (heldByLeftPress == nullptr) {
+        // Nothing holds the mouse: the release goes where the pointer is.
         target = ImageUnder(window(), event->globalPosition());
         if (target == nullptr) return;
     }

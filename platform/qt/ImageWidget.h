@@ -7,10 +7,12 @@ class TImage;
 
 namespace vcl::qt {
 
-// The widget behind a picture control. Qt hands the release of every mouse
-// button to the widget that got the press; only a left press holds the mouse
-// under the VCL, so a right or middle release is passed on here
-// to the picture control under the pointer, or to nothing.
+// The widget behind a picture control. Qt hands every press and release to
+// the widget that got the first press while a button is down; only a left
+// press holds the mouse under the VCL, so the layer routes them itself: a
+// right or middle release, and a further press, go to the picture control
+// under the pointer (or to nothing) unless a left press holds the mouse.
+// Only the left, right and middle buttons press.
 class ImageWidget : public QWidget {
     Q_OBJECT
 public:

@@ -11,12 +11,43 @@
 #include <QStyleOptionFocusRect>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
 
 namespace vcl::qt {
 
 namespace {
 
 constexpr int kTextIndent = 2;
+
+// A Windows-1251 byte and its lower-case form.
+unsigned char LowerAnsi(unsigned char byte)
+{
+    static const std::array<unsigned char, 256> lower = [] {
+        std::array<unsigned char, 256> table{};
+        for (int b = 0; b < 256; ++b) {
+            const std::string folded = ToAnsi(FromAnsi(std::string(1, static_cast<char>(b))).toLower());
+            table[b] = folded.size() == 1 ? static_cast<unsigned char>(folded[0]) : static_cast<unsigned char>(b);
+        }
+        return table;
+    }();
+    return lower[byte];
+}
+
+// The first row after `current` (going round past the end) whose text starts
+// with `letter`, whatever its case; -1 when there is none.
+int NextRowStartingWith(const TStrings& lines, int current, char letter)
+{
+    const int count = lines.Count();
+    const unsigned char wanted = LowerAnsi(static_cast<unsigned char>(letter));
+    for (int step = 1; step <= count; ++step) {
+        const int row = (current + step) % count;
+        const std::string_view text = lines.View(row);
+        if (!text.empty() && LowerAnsi(static_cast<unsigned char>(text.front())) == wanted) return row;
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -190,9 +221,23 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event)
     case Qt::Key_PageDown: target = current + std::max(page, 1); break;
     case Qt::Key_Home: target = 0; break;
     case Qt::Key_End: target = last; break;
-    default: QAbstractScrollArea::keyPressEvent(event); return;
+    default:
+        // A letter selects the next row that starts with it, as a list box does.
+        if (!typeAhead(*event)) QAbstractScrollArea::keyPressEvent(event);
+        return;
     }
     if (last >= 0) selectRow(std::clamp(target, 0, last));
+}
+
+bool ListBoxWidget::typeAhead(const QKeyEvent& event)
+{
+    const QString typed = event.text();
+    const bool commandKey = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (commandKey || typed.size() != 1 || !typed.front().isPrint()) return false;
+    const std::string letter = ToAnsi(typed);
+    const int row = NextRowStartingWith(lines_, selected_ < 0 ? -1 : selected_, letter.front());
+    if (row >= 0) selectRow(row);
+    return true;
 }
 
 }  // namespace vcl::qt

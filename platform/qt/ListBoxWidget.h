@@ -44,6 +44,9 @@ private:
     void updateScrollRange();
     void scrollToRow(int row);
     QRect rowBand(int row) const;
+    // Selects the next row that starts with the typed letter; false for a
+    // key that types no letter.
+    bool typeAhead(const QKeyEvent& event);
     void paintFocusRect(QPainter& painter);
 
     const TStrings& lines_;

@@ -90,6 +90,57 @@ void WriteDialogFrameHints(QWindow& window)
     xcb_flush(connection);
 }
 
+bool IsMaximisedOrFullscreen(QWindow& window)
+{
+    xcb_connection_t* connection = X11Connection();
+    const xcb_window_t native = NativeWindowOf(window);
+    if (connection == nullptr || native == 0) return false;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, native, Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || reply->format != 32) return false;
+    const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    for (int i = 0; i < count; ++i) {
+        for (const char* refused : {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ",
+                                    "_NET_WM_STATE_FULLSCREEN"}) {
+            if (states[i] == Atom(connection, refused)) return true;
+        }
+    }
+    return false;
+}
+
+bool AskForTheNormalState(QWindow& window)
+{
+    xcb_connection_t* connection = X11Connection();
+    const xcb_window_t native = NativeWindowOf(window);
+    if (connection == nullptr || native == 0) return false;
+    constexpr uint32_t kRemove = 0, kFromTheApplication = 1;
+    const char* pairs[][2] = {{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"},
+                              {"_NET_WM_STATE_FULLSCREEN", nullptr}};
+    // The root window of the window's own screen.
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, native), nullptr), &std::free);
+    if (!geometry) return false;
+    for (const auto& pair : pairs) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = native;
+        message.type = Atom(connection, "_NET_WM_STATE");
+        message.data.data32[0] = kRemove;
+        message.data.data32[1] = Atom(connection, pair[0]);
+        message.data.data32[2] = pair[1] ? Atom(connection, pair[1]) : xcb_atom_t{XCB_ATOM_NONE};
+        message.data.data32[3] = kFromTheApplication;
+        xcb_send_event(connection, 0, geometry->root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+    return true;
+}
+
 bool WindowNaming::eventFilter(QObject* watched, QEvent* event)
 {
     // A window is shown before it is mapped, so the window manager takes it

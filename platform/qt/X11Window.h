@@ -13,6 +13,15 @@ namespace vcl::qt {
 // border, a title bar and a window menu. Qt always offers resizing.
 void WriteDialogFrameHints(QWindow& window);
 
+// Whether the window manager holds the window maximised (in either
+// direction: Qt reports one alone as the normal state) or fullscreen.
+bool IsMaximisedOrFullscreen(QWindow& window);
+
+// Asks the window manager to take the window out of every maximised and
+// fullscreen state; it then gives the window back the place and size it
+// had. False where the program does not run on X11.
+bool AskForTheNormalState(QWindow& window);
+
 // Keeps the X names of every window of the program true to its titles: Qt
 // shows the application's name for an empty window title and the executable's
 // name for an empty window class.

@@ -29,6 +29,13 @@ add_keys_for() {  # add_keys_for TEXT...
     done
 }
 
+# The address list gets the focus with its first row current: a click on the
+# first row.
+focus_the_list() {
+    move_to $((LIST_ADDR[0] + 20)) $((LIST_ADDR[1] + 2 + ROW_HEIGHT / 2))
+    xdotool click 1
+}
+
 # --- the clipboard -------------------------------------------------------------
 
 readonly NOTHING_COPIED='-- nothing copied yet --'

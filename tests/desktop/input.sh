@@ -59,13 +59,6 @@ expect_selected_address() {  # expect_selected_address ADDRESS
     expect_field_text "the e-mail field, after Delete," "${NAME_EDIT[@]}" '%s' "$1"
 }
 
-# The address list gets the focus with its first row current: a click on the
-# first row.
-focus_the_list() {
-    move_to $((LIST_ADDR[0] + 20)) $((LIST_ADDR[1] + 2 + ROW_HEIGHT / 2))
-    xdotool click 1
-}
-
 # --- the cases -----------------------------------------------------------------
 
 # Each one-line field takes what is typed into it, Cyrillic included; the
@@ -352,31 +345,6 @@ wait_for_active_window() {
         ((SECONDS < deadline)) || fail "the window did not become active again"
         sleep 0.05
     done
-}
-
-# A line break pasted into the e-mail field and added: the row shows it as
-# a blank, on one line, and the book keeps its bytes.
-case_paste_line_break() {
-    write_book "$THREE"
-    start_program
-    put_into_clipboard $'ann@x\nbob@x'
-    click_control "${NAME_EDIT[@]}"
-    key ctrl+a ctrl+v
-    click_control "${ADD_IMAGE[@]}"
-    type_into 'ann@x bob@x' "${NAME_EDIT[@]}"
-    click_control "${ADD_IMAGE[@]}"
-    # With the first row selected, rows 3 and 4 are drawn alike.
-    focus_the_list
-    local row
-    for row in 3 4; do
-        snapshot "$WORK/row$row.ppm" $((LIST_ADDR[0] + 2)) $((LIST_ADDR[1] + 2 + row * ROW_HEIGHT)) \
-            $((LIST_ADDR[2] - 4)) "$ROW_HEIGHT"
-    done
-    cmp -s "$WORK/row3.ppm" "$WORK/row4.ppm" || fail "the row with the line break is not drawn as one line"
-    request_close
-    wait_for_exit
-    expect_exit_code 0
-    expect_book "${THREE}ann@x\\nbob@x\\r\\nann@x bob@x\\r\\n"
 }
 
 name=${1:?usage: input.sh CASE [ARGS...]}

@@ -175,21 +175,26 @@ start_own_x_server_at_dpi() {  # start_own_x_server_at_dpi DPI
     echo "Xft.dpi: $1" | xrdb -merge
 }
 
-# Starts Debian's openbox with its stock settings (none of the user's) on
+# Starts a window manager with its stock settings (none of the user's) on
 # the current display and waits until it manages the screen: only under a
 # window manager does a window become active, lose its activation and get
-# it back.
-start_window_manager() {
-    command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
+# it back. Debian's openbox unless named: icewm and fluxbox resize a window
+# against its size hints when asked, and fluxbox maximises it too.
+start_window_manager() {  # start_window_manager [openbox|icewm|fluxbox]
+    local manager=${1:-openbox}
+    command -v "$manager" >/dev/null || skip "$manager is not installed (package $manager)"
     command -v xprop >/dev/null || skip "xprop is not installed (package x11-utils)"
-    mkdir -p "$WORK/config" "$WORK/cache"
-    XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+    mkdir -p "$WORK/config" "$WORK/cache" "$WORK/home"
+    local options=()
+    [[ $manager == openbox ]] && options=(--sm-disable)
+    HOME=$WORK/home XDG_CONFIG_HOME=$WORK/config XDG_CACHE_HOME=$WORK/cache \
+        "$manager" "${options[@]}" >"$WORK/$manager.log" 2>&1 &
     HELPER_PIDS+=($!)
     WINDOW_MANAGER_PID=$! WINDOW_MANAGER_DISPLAY=$DISPLAY
     local deadline=$((SECONDS + WAIT_SECONDS))
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || fail "openbox ended: $(cat "$WORK/openbox.log")"
-        ((SECONDS < deadline)) || fail "openbox did not take the screen within ${WAIT_SECONDS}s"
+        kill -0 "$WINDOW_MANAGER_PID" 2>/dev/null || fail "$manager ended: $(cat "$WORK/$manager.log")"
+        ((SECONDS < deadline)) || fail "$manager did not take the screen within ${WAIT_SECONDS}s"
         sleep 0.1
     done
 }
@@ -201,6 +206,10 @@ stop_helpers() {
     for ((i = ${#HELPER_PIDS[@]} - 1; i >= 0; i--)); do
         pid=${HELPER_PIDS[i]}
         kill "$pid" 2>/dev/null || true
+        # fluxbox can hang in its own handler of the signal.
+        local deadline=$((SECONDS + 5))
+        while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do sleep 0.1; done
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
         if [[ "$pid" == "$WINDOW_MANAGER_PID" ]]; then
             # What says that a window manager runs stays behind it; on the

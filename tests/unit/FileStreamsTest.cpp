@@ -245,4 +245,19 @@ TEST(ExpandFileName, JoinsRelativeNamesToTheWorkingFolder)
     EXPECT_EQ(vcl::ExpandFileName("/abs/x.jpg"), "/abs/x.jpg");
 }
 
+// The system no longer names a deleted working folder, but the face that
+// cannot be opened there is still named by its full path.
+TEST(ExpandFileName, NamesTheDeletedWorkingFolderByThePathItHad)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    TempFolder folder;
+    const std::filesystem::path gone = folder.Path() / "working";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    const std::string expanded = vcl::ExpandFileName("add_down.jpg");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(expanded, std::filesystem::canonical(folder.Path()).string() + "/working/add_down.jpg");
+}
+
 }  // namespace

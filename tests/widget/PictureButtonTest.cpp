@@ -63,6 +63,16 @@ TEST_F(PictureButtons, RightAndMiddlePressesRunTheCommandsToo)
     EXPECT_EQ(form->ListAddr->Items().Count(), 4);
 }
 
+TEST_F(PictureButtons, TheSideButtonsPressNothing)
+{
+    for (const Qt::MouseButton button : {Qt::BackButton, Qt::ForwardButton}) {
+        QTest::mousePress(Widget(form->AddImage), button, {}, QPoint(5, 5));
+        QTest::mouseRelease(Widget(form->AddImage), button, {}, QPoint(5, 5));
+        QTest::mouseDClick(Widget(form->DeleteImage), button, {}, QPoint(5, 5));
+    }
+    EXPECT_EQ(form->ListAddr->Items().Count(), 2);
+}
+
 TEST_F(PictureButtons, PressingAButtonLeavesTheFocusWhereItWas)
 {
     form->NameEdit->SetFocus();
