@@ -6,19 +6,10 @@
 
 #include <QEvent>
 
-#include <unordered_map>
 
 namespace vcl::qt {
 
 namespace {
-
-// Which list boxes have an interface, so that their changes reach it
-// without making one where no reader has asked.
-std::unordered_map<const ListBoxWidget*, AccessibleListBox*>& Interfaces()
-{
-    static std::unordered_map<const ListBoxWidget*, AccessibleListBox*> interfaces;
-    return interfaces;
-}
 
 void Send(QAccessibleInterface* source, QAccessible::Event type)
 {
@@ -60,24 +51,19 @@ private:
 
 }  // namespace
 
-AccessibleListBox::AccessibleListBox(ListBoxWidget* list)
-    : QAccessibleWidget(list, QAccessible::List), key_(list)
+AccessibleListBox::AccessibleListBox(ListBoxWidget* list) : QAccessibleWidget(list, QAccessible::List)
 {
-    Interfaces()[key_] = this;
+    list->readerAttached();
+    // When the list box gets the focus, the reader is told that its
+    // selected row has it, as the keys then move it from row to row.
+    new FocusLeader(*list);
 }
 
 AccessibleListBox::~AccessibleListBox()
 {
     // The list box is going: Qt deletes this interface when the widget is
     // destroyed, and the rows go with it.
-    Interfaces().erase(key_);
     rowsReset();
-}
-
-AccessibleListBox* AccessibleListBox::Existing(const ListBoxWidget& list)
-{
-    const auto found = Interfaces().find(&list);
-    return found == Interfaces().end() ? nullptr : found->second;
 }
 
 ListBoxWidget* AccessibleListBox::list() const { return static_cast<ListBoxWidget*>(widget()); }
@@ -99,11 +85,31 @@ AccessibleListRow* AccessibleListBox::madeRow(int index) const
     return found == rows_.end() ? nullptr : found->second;
 }
 
-bool AccessibleListBox::select(int row)
+bool AccessibleListBox::Select(ListBoxWidget& list, int row)
 {
-    if (row < 0 || row >= rowCount() || !TakesInput(*list())) return false;
-    list()->selectRow(row);
+    if (row < 0 || row >= list.lines().Count() || !TakesInput(list)) return false;
+    list.selectRow(row);
     return true;
+}
+
+void AccessibleListBox::modelChange(QAccessibleTableModelChangeEvent* event)
+{
+    switch (event->modelChangeType()) {
+    case QAccessibleTableModelChangeEvent::RowsInserted: rowAppended(event->firstRow()); break;
+    case QAccessibleTableModelChangeEvent::RowsRemoved: rowRemoved(event->firstRow()); break;
+    default: rowsReset(); break;
+    }
+}
+
+void AccessibleListBox::rowAppended(int index)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleInterface* appended = row(index);
+    if (appended == nullptr) return;
+    // A reader hears a new line as a new child holding new text.
+    Send(appended, QAccessible::ObjectCreated);
+    QAccessibleTextInsertEvent inserted(appended, 0, appended->text(QAccessible::Name));
+    QAccessible::updateAccessibility(&inserted);
 }
 
 void AccessibleListBox::rowRemoved(int removed)
@@ -183,43 +189,5 @@ QList<int> AccessibleListBox::selectedRows() const
 }
 
 bool AccessibleListBox::isRowSelected(int row) const { return row >= 0 && row == list()->selectedRow(); }
-
-void AnnounceRowAppended(ListBoxWidget& list, int row)
-{
-    if (!QAccessible::isActive()) return;
-    QAccessibleInterface* appended = QAccessible::queryAccessibleInterface(&list)->child(row);
-    if (appended == nullptr) return;
-    // A reader hears a new line as a new child holding new text.
-    Send(appended, QAccessible::ObjectCreated);
-    QAccessibleTextInsertEvent inserted(appended, 0, appended->text(QAccessible::Name));
-    QAccessible::updateAccessibility(&inserted);
-}
-
-void AnnounceSelectionMoved(ListBoxWidget& list, int from, int to)
-{
-    if (!QAccessible::isActive() || from == to) return;
-    QAccessible::queryAccessibleInterface(&list);
-    AccessibleListBox* listBox = AccessibleListBox::Existing(list);
-    if (listBox == nullptr) return;
-    // A row no reader has met needs no word that it lost the selection.
-    if (AccessibleListRow* left = listBox->madeRow(from)) Send(left, QAccessible::SelectionRemove);
-    QAccessibleInterface* selected = listBox->child(to);
-    if (selected == nullptr) return;
-    Send(selected, QAccessible::Selection);
-    // Moving through the rows with the keys, a reader follows the selection.
-    if (list.hasFocus()) Send(selected, QAccessible::Focus);
-}
-
-void LeadFocusToTheSelectedRow(ListBoxWidget& list) { new FocusLeader(list); }
-
-void ForgetRow(ListBoxWidget& list, int row)
-{
-    if (AccessibleListBox* listBox = AccessibleListBox::Existing(list)) listBox->rowRemoved(row);
-}
-
-void ForgetRows(ListBoxWidget& list)
-{
-    if (AccessibleListBox* listBox = AccessibleListBox::Existing(list)) listBox->rowsReset();
-}
 
 }  // namespace vcl::qt

@@ -17,16 +17,10 @@ public:
     explicit AccessibleListBox(ListBoxWidget* list);
     ~AccessibleListBox() override;
 
-    // The interface already made for `list`, or null.
-    static AccessibleListBox* Existing(const ListBoxWidget& list);
-
     ListBoxWidget* list() const;
     // Selects the row as a click on it does, when the window takes input.
-    bool select(int row);
-
-    // What the list box tells it about its rows.
-    void rowRemoved(int row);
-    void rowsReset();
+    static bool Select(ListBoxWidget& list, int row);
+    bool select(int row) { return Select(*list(), row); }
     // Rows made so far, for tests.
     int rowsMade() const { return static_cast<int>(rows_.size()); }
 
@@ -58,28 +52,21 @@ public:
     // A person cannot clear a list box's selection, so a reader cannot.
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    // The list box reports its changes itself.
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    // What the list box tells of its rows, through Qt's events: an appended
+    // row is announced; a removal retires the row's interface and moves
+    // those below it up.
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
     // The row's interface if a client has asked for it, else null.
     AccessibleListRow* madeRow(int index) const;
 
 private:
     AccessibleListRow* row(int index) const;
+    void rowAppended(int row);
+    void rowRemoved(int row);
+    void rowsReset();
 
-    const ListBoxWidget* key_;
     mutable std::map<int, AccessibleListRow*> rows_;
 };
-
-// What the list box tells its screen reader. An appended row and a moved
-// selection are announced while a reader listens; a removal retires the
-// row's interface and moves those below it up.
-void AnnounceRowAppended(ListBoxWidget& list, int row);
-// From then on, when the list box gets the focus, a listening reader is told
-// that its selected row has it, as the keys then move it from row to row.
-void LeadFocusToTheSelectedRow(ListBoxWidget& list);
-void AnnounceSelectionMoved(ListBoxWidget& list, int from, int to);
-void ForgetRow(ListBoxWidget& list, int row);
-void ForgetRows(ListBoxWidget& list);
 
 }  // namespace vcl::qt

@@ -74,7 +74,7 @@ bool AccessibleListRow::isSelected() const { return list_ && list_->selectedRow(
 void AccessibleListRow::doAction(const QString& action)
 {
     if (action != toggleAction() || list_ == nullptr) return;
-    if (auto* listBox = AccessibleListBox::Existing(*list_)) listBox->select(row_);
+    AccessibleListBox::Select(*list_, row_);
 }
 
 QString AccessibleListRow::text(int start, int end) const { return rowText().mid(start, end - start); }

@@ -1,8 +1,8 @@
 #include "ListBoxWidget.h"
 
-#include "AccessibleListBox.h"
 #include "Codec.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,7 +61,6 @@ ListBoxWidget::ListBoxWidget(const TStrings& lines, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(1);
     updateScrollRange();
-    LeadFocusToTheSelectedRow(*this);
 }
 
 void ListBoxWidget::setRowHeight(int pixels)
@@ -105,12 +104,12 @@ void ListBoxWidget::selectRow(int row)
     selected_ = row >= 0 && row < rowCount() ? row : -1;
     if (selected_ >= 0) scrollToRow(selected_);
     viewport()->update();
-    AnnounceSelectionMoved(*this, previous, selected_);
+    tellSelection(previous, selected_);
 }
 
 void ListBoxWidget::ItemsReset()
 {
-    ForgetRows(*this);
+    tellRows(QAccessibleTableModelChangeEvent::ModelReset);
     selected_ = -1;
     updateScrollRange();
     verticalScrollBar()->setValue(0);
@@ -121,17 +120,56 @@ void ListBoxWidget::ItemAppended(int index)
 {
     updateScrollRange();
     viewport()->update();
-    AnnounceRowAppended(*this, index);
+    tellRows(QAccessibleTableModelChangeEvent::RowsInserted, index);
 }
 
 void ListBoxWidget::ItemRemoved(int index)
 {
     // The removed row takes the selection with it; rows below move up.
-    ForgetRow(*this, index);
+    tellRows(QAccessibleTableModelChangeEvent::RowsRemoved, index);
     if (selected_ == index) selected_ = -1;
     else if (selected_ > index) --selected_;
     updateScrollRange();
     viewport()->update();
+}
+
+void ListBoxWidget::tellRows(int change, int row)
+{
+    if (!readerAttached_) return;
+    QAccessibleTableModelChangeEvent event(this, static_cast<QAccessibleTableModelChangeEvent::ModelChangeType>(change));
+    if (row >= 0) {
+        event.setFirstRow(row);
+        event.setLastRow(row);
+    }
+    if (QAccessible::isActive()) {
+        QAccessible::updateAccessibility(&event);  // Qt hands it to the interface
+        return;
+    }
+    // With no reader listening now, Qt passes the change to nobody; the rows
+    // a reader made earlier must follow it all the same.
+    if (QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(this)->tableInterface())
+        table->modelChange(&event);
+}
+
+// The row that lost the selection, the row that has it, and, while the list
+// box has the focus, the focus on that row: a reader follows the selection
+// as the keys move it.
+void ListBoxWidget::tellSelection(int from, int to)
+{
+    if (!readerAttached_ || from == to || !QAccessible::isActive()) return;
+    if (from >= 0 && from < rowCount()) {
+        QAccessibleEvent left(this, QAccessible::SelectionRemove);
+        left.setChild(from);
+        QAccessible::updateAccessibility(&left);
+    }
+    if (to < 0) return;
+    QAccessibleEvent selected(this, QAccessible::Selection);
+    selected.setChild(to);
+    QAccessible::updateAccessibility(&selected);
+    if (!hasFocus()) return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    focused.setChild(to);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void ListBoxWidget::paintEvent(QPaintEvent*)

@@ -27,6 +27,12 @@ public:
     void ItemAppended(int index) override;
     void ItemRemoved(int index) override;
 
+    // From then on the list box tells a screen reader of its changes, as
+    // Qt's accessibility events (a table's model changes, the selection, the
+    // focus). Its interface calls this when a reader first asks for it, so
+    // that a list no reader has met makes no event and no interface.
+    void readerAttached() { readerAttached_ = true; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -48,10 +54,13 @@ private:
     // key that types no letter.
     bool typeAhead(const QKeyEvent& event);
     void paintFocusRect(QPainter& painter);
+    void tellRows(int change, int row = -1);
+    void tellSelection(int from, int to);
 
     const TStrings& lines_;
     int rowHeight_ = 11;
     int selected_ = -1;
+    bool readerAttached_ = false;
 };
 
 }  // namespace vcl::qt

@@ -31,9 +31,7 @@ protected:
     QAccessibleInterface* ListAddr() const { return Of(form->ListAddr); }
     vcl::qt::AccessibleListBox* ListAddrRows() const
     {
-        ListAddr();
-        return vcl::qt::AccessibleListBox::Existing(
-            *static_cast<vcl::qt::ListBoxWidget*>(form->ListAddr->Handle()));
+        return dynamic_cast<vcl::qt::AccessibleListBox*>(ListAddr());
     }
     void Press(vcl::TImage* button) { Of(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction()); }
 };
