@@ -7,6 +7,7 @@
 #include "Accessibility.h"
 #include "ApplicationStyle.h"
 #include "Codec.h"
+#include "DialogOwner.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "GuardedApplication.h"
@@ -98,6 +99,7 @@ TApplication::TApplication(int& argc, char** argv)
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
     qt::InstallAccessibility();
+    qt::KeepModalDialogsOnTop(qt_->app);
     qt_->sessionEnd = std::make_unique<qt::SessionEnd>([this] { EndSession(); });
 }
 

@@ -1,8 +1,10 @@
 #include "ErrorBox.h"
 
 #include "Codec.h"
+#include "DialogOwner.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -16,7 +18,13 @@ void ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     QMessageBox box(icon, FromAnsi(title), FromAnsi(text), QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    BelongToMainWindow(box);
+    // A loop of its own rather than exec(), which ends when the box is
+    // hidden: on Wayland the box may be shown anew while it waits.
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec(QEventLoop::DialogExec);
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+# Shared steps of the Wayland desktop tests: the real program, natively on
+# Wayland, under a real compositor of the test's own (sway without a screen
+# or input devices), driven by a virtual pointer and a virtual keyboard.
+# Sourced after lib.sh, whose workspace, book and face steps it reuses.
+#
+# sway refuses to run as root, so it runs as user nobody in a runtime folder
+# of its own; the program and the tools run as the test's user (root, which
+# may use that folder).
+#
+# Set by the test registration besides lib.sh's: WAYLAND_POINTER (the
+# virtual-pointer helper).
+
+# The one output the compositor gets.
+readonly OUTPUT_WIDTH=1280 OUTPUT_HEIGHT=1024
+
+# Sizes of the program's window and the window's place, both on the output:
+# the content area's top-left corner. Set by await_wayland_window.
+WAYLAND_ORIGIN_X=0 WAYLAND_ORIGIN_Y=0
+
+require_sway() {
+    local tool
+    for tool in sway swaymsg grim wtype jq convert setpriv; do
+        command -v "$tool" >/dev/null ||
+            skip "$tool is not installed (packages sway, grim, wtype, jq, imagemagick, util-linux)"
+    done
+    id nobody >/dev/null 2>&1 || skip "there is no user nobody to run the compositor as"
+    [[ -n "${WAYLAND_POINTER:-}" && -x "$WAYLAND_POINTER" ]] ||
+        skip "the wayland_pointer helper was not built (package libwayland-dev)"
+    qt_has_wayland_plugin || skip "Qt's Wayland platform plugin is not installed (package qt6-wayland)"
+    [[ -x "${QUENLARK_EXE:-}" ]] || fail "no program at QUENLARK_EXE='${QUENLARK_EXE:-}'"
+}
+
+qt_has_wayland_plugin() {
+    compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null
+}
+
+# Starts sway headless with the given lines of configuration added to the
+# test's own (no user configuration is read), and waits until it takes
+# clients. Exports what the program and the tools need to reach it.
+start_sway() {  # start_sway [CONFIG_LINE...]
+    local runtime=$WORK/wayland config=$WORK/sway.config log=$WORK/sway.log
+    mkdir -p "$runtime"
+    chown nobody "$runtime"
+    chmod 700 "$runtime"
+    chmod 755 "$WORK"
+    {
+        echo "output HEADLESS-1 resolution ${OUTPUT_WIDTH}x${OUTPUT_HEIGHT} position 0 0"
+        echo "xwayland disable"
+        printf '%s\n' "$@"
+    } >"$config"
+    chmod 644 "$config"
+    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+        env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway --config "$config" >"$log" 2>&1 &
+    HELPER_PIDS+=($!)
+    local deadline=$((SECONDS + WAIT_SECONDS)) socket=""
+    until socket=$(compgen -G "$runtime/sway-ipc.*.sock") && [[ -S "$runtime/wayland-1" ]]; do
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "sway did not start: $(tail -n 5 "$log")"
+        ((SECONDS < deadline)) || fail "sway did not start within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-1 SWAYSOCK=$socket
+    export WIDTH=$OUTPUT_WIDTH HEIGHT=$OUTPUT_HEIGHT
+    unset DISPLAY
+    swaymsg -t get_version >/dev/null || fail "sway takes no commands: $(tail -n 5 "$log")"
+}
+
+# Starts the program natively on Wayland. Sets PROGRAM_PID.
+launch_wayland_program() {  # launch_wayland_program [VARIABLE=VALUE...]
+    (
+        cd "$CWD"
+        exec env QT_QPA_PLATFORM=wayland "$@" "$PROGRAM" >"$WORK/stdout" 2>"$WORK/stderr"
+    ) &
+    PROGRAM_PID=$!
+}
+
+# --- the compositor's window tree -------------------------------------------
+
+# The program's windows, as sway lists them: one JSON object a line, in
+# stacking order for floating windows (the last one is on top).
+program_views() {
+    swaymsg -t get_tree | jq -c --argjson pid "$PROGRAM_PID" \
+        '[recurse(.nodes[]?, .floating_nodes[]?) | select(.pid == $pid)] | .[]'
+}
+
+# The view whose title matches, once there is one.
+wait_for_view() {  # wait_for_view TITLE_REGEX
+    local view deadline=$((SECONDS + WAIT_SECONDS))
+    until view=$(program_views | jq -c --arg name "$1" 'select(.name | test($name))' | head -n 1) &&
+        [[ -n "$view" ]]; do
+        program_is_running || { echo "the program ended before a window named /$1/ showed" >&2; return 1; }
+        ((SECONDS < deadline)) || { echo "no window named /$1/ within ${WAIT_SECONDS}s" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "$view"
+}
+
+view_is_shown() { [[ -n "$(program_views | jq -c --arg name "$1" 'select(.name | test($name))')" ]]; }
+
+wait_until_view_gone() {
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    while view_is_shown "$1"; do
+        ((SECONDS < deadline)) || fail "the window named /$1/ did not go away"
+        sleep 0.1
+    done
+}
+
+# The content area of a view on the output: "x y width height".
+content_rect() {  # content_rect VIEW_JSON
+    jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)"' <<<"$1"
+}
+
+# Waits for the main window and sets WAYLAND_ORIGIN_X and WAYLAND_ORIGIN_Y.
+await_wayland_window() {
+    local view rect
+    view=$(wait_for_view "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
+    read -r WAYLAND_ORIGIN_X WAYLAND_ORIGIN_Y _ _ <<<"$(content_rect "$view")"
+}
+
+# --- input ------------------------------------------------------------------
+
+# A mouse and a keyboard for the seat, as a person's desktop has them, from
+# before the program starts: a client binds a device when it appears, and
+# an event sent before the client has bound it is lost. The keyboard is a
+# wtype that waits (an hour) before it would press a Shift; each later wtype
+# adds a keyboard of its own, which the seat's bound keyboard then reports.
+start_input_devices() {
+    coproc POINTER { exec "$WAYLAND_POINTER" 2>"$WORK/pointer.log"; }
+    HELPER_PIDS+=($POINTER_PID)
+    pointer_answer
+    wtype -s 3600000 -k Shift_L &
+    HELPER_PIDS+=($!)
+}
+
+pointer_answer() {
+    local reply=""
+    read -r -t "$WAIT_SECONDS" reply <&"${POINTER[0]}" || true
+    [[ "$reply" == ok ]] || fail "the virtual pointer did not answer: $(cat "$WORK/pointer.log")"
+}
+
+# A left click at a point of the output.
+output_click() {  # output_click X Y
+    echo "click $1 $2" >&"${POINTER[1]}"
+    pointer_answer
+}
+
+# A left click at a point of the main window's content area.
+wayland_click() {  # wayland_click X Y
+    output_click $((WAYLAND_ORIGIN_X + $1)) $((WAYLAND_ORIGIN_Y + $2))
+}
+
+wayland_click_control() { wayland_click "$(centre_x "$@")" "$(centre_y "$@")"; }
+
+# Keys, by their names, to whichever window has the keyboard focus.
+wayland_keys() {  # wayland_keys KEY...
+    local name arguments=()
+    for name in "$@"; do arguments+=(-k "$name"); done
+    wtype "${arguments[@]}" || fail "wtype could not send $*"
+}
+
+# --- what the output shows --------------------------------------------------
+
+# Saves a rectangle of the output as a PPM file.
+output_snapshot() {  # output_snapshot FILE X Y WIDTH HEIGHT
+    grim -g "$2,$3 $4x$5" -t ppm "$1" || fail "grim cannot take a picture of the output"
+}
+
+# The same for a rectangle of the main window's content area.
+wayland_snapshot() {  # wayland_snapshot FILE LEFT TOP WIDTH HEIGHT
+    output_snapshot "$1" $((WAYLAND_ORIGIN_X + $2)) $((WAYLAND_ORIGIN_Y + $3)) "$4" "$5"
+}
+
+# Number of text lines the activity log shows (dark bands inside its frame).
+wayland_log_lines() {
+    local picture=$WORK/log.ppm
+    wayland_snapshot "$picture" $((LIST_LOG[0] + 2)) $((LIST_LOG[1] + 2)) $((LIST_LOG[2] - 4)) $((LIST_LOG[3] - 4))
+    convert "$picture" -colorspace Gray txt:- |
+        awk -F'[,:( ]+' 'NR > 1 && $3 < 26000 { dark[$2] = 1 }
+            END { bands = 0; for (y = 0; y < 400; y++) if ((y in dark) && !((y - 1) in dark)) bands++; print bands }'
+}
+
+wait_for_wayland_log_lines() {
+    local deadline=$((SECONDS + WAIT_SECONDS)) shown
+    while :; do
+        shown=$(wayland_log_lines)
+        [[ "$shown" == "$1" ]] && return 0
+        ((SECONDS < deadline)) || fail "the log shows $shown lines, expected $1"
+        sleep 0.1
+    done
+}
+
+wayland_screenshot() {  # wayland_screenshot NAME
+    mkdir -p "$ARTEFACT_DIR"
+    grim "$ARTEFACT_DIR/$1.png" && note "screenshot: $ARTEFACT_DIR/$1.png"
+}
