@@ -93,6 +93,11 @@ TApplication::TApplication(int& argc, char** argv)
     FixTheScale();
     qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
     qt_->app.installEventFilter(&qt_->windowNaming);
+    // A dock shows a Wayland window with the icon and name of the desktop
+    // entry its app_id names; Qt would take the executable's name, which
+    // the user may have changed. X11 windows keep their class.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_NAME));
     Application = this;
     SetExeName(ExecutablePath());
     QApplication::setStyle(new qt::ApplicationStyle);

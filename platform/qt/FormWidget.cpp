@@ -4,6 +4,8 @@
 #include "X11Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QWindow>
 
 namespace vcl::qt {
 
@@ -35,8 +37,21 @@ void FormWidget::showEvent(QShowEvent* event)
     // manager reads the frame's hints as it takes the window on. Qt writes its
     // own (which always offer resizing) whenever it creates the native window.
     if (dialogFrame_ && windowHandle()) WriteDialogFrameHints(*windowHandle());
+    if (!shownOnce_ && windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        windowHandle()->installEventFilter(this);
     if (!shownOnce_ && firstFocus_) firstFocus_->setFocus(Qt::ActiveWindowFocusReason);
     shownOnce_ = true;
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Where Qt draws the frame itself on Wayland, the window is exposed again
+    // once the frame is there, on a new buffer in which the controls that
+    // scroll (the lists, the message field) were left unpainted: every
+    // control paints again then.
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        for (QWidget* child : findChildren<QWidget*>()) child->update();
+    return false;
 }
 
 }  // namespace vcl::qt

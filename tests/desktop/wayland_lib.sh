@@ -13,8 +13,9 @@
 # The one output the compositor gets.
 readonly OUTPUT_WIDTH=1280 OUTPUT_HEIGHT=1024
 
-# Sizes of the program's window and the window's place, both on the output:
-# the content area's top-left corner. Set by await_wayland_window.
+# The main window's client area: its size, and its corner on the output
+# (set by await_wayland_window).
+readonly CLIENT_WIDTH=718 CLIENT_HEIGHT=431
 WAYLAND_ORIGIN_X=0 WAYLAND_ORIGIN_Y=0
 
 require_sway() {
@@ -111,11 +112,17 @@ content_rect() {  # content_rect VIEW_JSON
     jq -r '"\(.rect.x + .window_rect.x) \(.rect.y + .window_rect.y) \(.window_rect.width) \(.window_rect.height)"' <<<"$1"
 }
 
-# Waits for the main window and sets WAYLAND_ORIGIN_X and WAYLAND_ORIGIN_Y.
+# Waits for the main window and sets WAYLAND_ORIGIN_X and WAYLAND_ORIGIN_Y,
+# the corner of the window's client area. Where the program draws its own
+# frame, the view's content holds that frame too: as wide on the left, the
+# right and the bottom, with the title bar above.
 await_wayland_window() {
-    local view rect
+    local view x y width height side
     view=$(wait_for_view "$MAIN_WINDOW_NAME") || fail "the main window did not appear"
-    read -r WAYLAND_ORIGIN_X WAYLAND_ORIGIN_Y _ _ <<<"$(content_rect "$view")"
+    read -r x y width height <<<"$(content_rect "$view")"
+    side=$(((width - CLIENT_WIDTH) / 2))
+    WAYLAND_ORIGIN_X=$((x + side))
+    WAYLAND_ORIGIN_Y=$((y + height - CLIENT_HEIGHT - side))
 }
 
 # --- input ------------------------------------------------------------------
@@ -175,7 +182,7 @@ wayland_snapshot() {  # wayland_snapshot FILE LEFT TOP WIDTH HEIGHT
 wayland_log_lines() {
     local picture=$WORK/log.ppm
     wayland_snapshot "$picture" $((LIST_LOG[0] + 2)) $((LIST_LOG[1] + 2)) $((LIST_LOG[2] - 4)) $((LIST_LOG[3] - 4))
-    convert "$picture" -colorspace Gray txt:- |
+    convert "$picture" -colorspace Gray -depth 16 txt:- |
         awk -F'[,:( ]+' 'NR > 1 && $3 < 26000 { dark[$2] = 1 }
             END { bands = 0; for (y = 0; y < 400; y++) if ((y in dark) && !((y - 1) in dark)) bands++; print bands }'
 }
