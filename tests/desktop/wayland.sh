@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The program natively on Wayland, under sway headless: its dialogs stay
+# The program on Wayland. Natively, under sway headless: its dialogs stay
 # above its window, its window names the installed desktop entry, and every
 # control is painted as soon as the window shows, whoever draws the frame.
+# On X11 under weston's Xwayland: the window asks for its fixed size.
 #
 #   wayland.sh dialog_above send_question|error_box
 #   wayland.sh app_id EXECUTABLE_NAME
 #   wayland.sh first_frame client|compositor
+#   wayland.sh xwayland_hints
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
@@ -19,6 +21,7 @@ readonly DESKTOP_COLOUR=ff00ff
 readonly BACKGROUND="output HEADLESS-1 bg #$DESKTOP_COLOUR solid_color"
 
 start_wayland_program() {  # start_wayland_program [SWAY_CONFIG_LINE...]
+    require_sway
     start_sway "$@"
     start_input_devices
     launch_wayland_program
@@ -140,9 +143,26 @@ desktop_pixels() {  # desktop_pixels PICTURE: how many pixels show the desktop
     convert "$1" -depth 8 txt:- | grep -ci "#$DESKTOP_COLOUR" || true
 }
 
+# xwayland_hints: under weston's Xwayland the window asks for its fixed size
+# and frame as on X11, and opens at that size. (Weston's window manager then
+# ignores the hints: it lets the window be resized and picks its place.)
+case_xwayland_hints() {
+    start_weston_xwayland
+    write_book "$THREE"
+    start_program
+    [[ "$(client_size)" == "718 x 431" ]] || fail "the window is $(client_size), not 718 x 431"
+    local hints
+    hints=$(xprop -id "$WINDOW" WM_NORMAL_HINTS)
+    grep -q 'minimum size: 718 by 431' <<<"$hints" && grep -q 'maximum size: 718 by 431' <<<"$hints" ||
+        fail "the window does not ask for a fixed size: $hints"
+    # Move and close only; border, title and window menu.
+    [[ "$(window_property "$WINDOW" _MOTIF_WM_HINTS)" == "0x3, 0x24, 0x1a, 0x0, 0x0" ]] ||
+        fail "the frame hints are $(window_property "$WINDOW" _MOTIF_WM_HINTS)"
+}
+
 name=${1:?usage: wayland.sh CASE [ARGS...]}
 shift
-require_sway
+[[ -x "${QUENLARK_EXE:-}" ]] || fail "no program at QUENLARK_EXE='${QUENLARK_EXE:-}'"
 make_workspace
 "case_$name" "$@"
 note "passed"

@@ -3,9 +3,9 @@
 # or input devices), driven by a virtual pointer and a virtual keyboard.
 # Sourced after lib.sh, whose workspace, book and face steps it reuses.
 #
-# sway refuses to run as root, so it runs as user nobody in a runtime folder
-# of its own; the program and the tools run as the test's user (root, which
-# may use that folder).
+# sway refuses to run as root, so under root it runs as user nobody in a
+# runtime folder of its own; the program and the tools run as the test's
+# user (root, which may use that folder).
 #
 # Set by the test registration besides lib.sh's: WAYLAND_POINTER (the
 # virtual-pointer helper).
@@ -24,7 +24,7 @@ require_sway() {
         command -v "$tool" >/dev/null ||
             skip "$tool is not installed (packages sway, grim, wtype, jq, imagemagick, util-linux)"
     done
-    id nobody >/dev/null 2>&1 || skip "there is no user nobody to run the compositor as"
+    [[ $(id -u) != 0 ]] || id nobody >/dev/null 2>&1 || skip "there is no user nobody to run sway as (it refuses root)"
     [[ -n "${WAYLAND_POINTER:-}" && -x "$WAYLAND_POINTER" ]] ||
         skip "the wayland_pointer helper was not built (package libwayland-dev)"
     qt_has_wayland_plugin || skip "Qt's Wayland platform plugin is not installed (package qt6-wayland)"
@@ -39,32 +39,57 @@ qt_has_wayland_plugin() {
 # test's own (no user configuration is read), and waits until it takes
 # clients. Exports what the program and the tools need to reach it.
 start_sway() {  # start_sway [CONFIG_LINE...]
-    local runtime=$WORK/wayland config=$WORK/sway.config log=$WORK/sway.log
+    local runtime=$WORK/wayland config=$WORK/sway.config log=$WORK/sway.log as_user=()
     mkdir -p "$runtime"
-    chown nobody "$runtime"
     chmod 700 "$runtime"
     chmod 755 "$WORK"
+    if [[ $(id -u) == 0 ]]; then
+        chown nobody "$runtime"
+        as_user=(setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups)
+    fi
     {
         echo "output HEADLESS-1 resolution ${OUTPUT_WIDTH}x${OUTPUT_HEIGHT} position 0 0"
         echo "xwayland disable"
         printf '%s\n' "$@"
     } >"$config"
     chmod 644 "$config"
-    setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
-        env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
+    "${as_user[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
         sway --config "$config" >"$log" 2>&1 &
     HELPER_PIDS+=($!)
-    local deadline=$((SECONDS + WAIT_SECONDS)) socket=""
-    until socket=$(compgen -G "$runtime/sway-ipc.*.sock") && [[ -S "$runtime/wayland-1" ]]; do
+    local deadline=$((SECONDS + WAIT_SECONDS)) socket="" display=""
+    until socket=$(compgen -G "$runtime/sway-ipc.*.sock") && display=$(compgen -G "$runtime/wayland-[0-9]") &&
+        [[ -S "$display" ]]; do
         kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "sway did not start: $(tail -n 5 "$log")"
         ((SECONDS < deadline)) || fail "sway did not start within ${WAIT_SECONDS}s"
         sleep 0.1
     done
-    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-1 SWAYSOCK=$socket
+    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=${display##*/} SWAYSOCK=$socket
     export WIDTH=$OUTPUT_WIDTH HEIGHT=$OUTPUT_HEIGHT
     unset DISPLAY
     swaymsg -t get_version >/dev/null || fail "sway takes no commands: $(tail -n 5 "$log")"
+}
+
+# Starts weston headless with its Xwayland and points DISPLAY at that X
+# server, for the program on X11 under a Wayland compositor.
+start_weston_xwayland() {
+    local tool
+    for tool in weston Xwayland xdotool xwininfo xprop; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (packages weston, xwayland, xdotool, x11-utils)"
+    done
+    local runtime=$WORK/weston log=$WORK/weston.log display="" deadline=$((SECONDS + WAIT_SECONDS))
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --xwayland --idle-time=0 \
+        --width="$OUTPUT_WIDTH" --height="$OUTPUT_HEIGHT" --socket=weston-quenlark >"$log" 2>&1 &
+    HELPER_PIDS+=($!)
+    until display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$log") && [[ -n "$display" ]]; do
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "weston did not start: $(tail -n 5 "$log")"
+        ((SECONDS < deadline)) || fail "weston's Xwayland did not listen within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+    export DISPLAY=$display
+    xwininfo -root >/dev/null 2>&1 || fail "cannot connect to weston's Xwayland at $DISPLAY"
 }
 
 # Starts the program natively on Wayland. Sets PROGRAM_PID.
