@@ -11,6 +11,8 @@ namespace vcl::qt {
 
 namespace {
 
+bool OnWayland() { return QGuiApplication::platformName() == QLatin1String("wayland"); }
+
 QWidget* ShownMainWindow()
 {
     if (Application == nullptr || Application->MainForm() == nullptr) return nullptr;
@@ -54,7 +56,9 @@ private:
 
 void BelongToMainWindow(QWidget& dialog)
 {
-    if (dialog.parentWidget() != nullptr) return;
+    // On X11 Qt makes a dialog without a parent transient for the whole
+    // program, which every window manager keeps above the program's windows.
+    if (!OnWayland() || dialog.parentWidget() != nullptr) return;
     QWidget* main = ShownMainWindow();
     if (main == nullptr || main == &dialog) return;
     dialog.winId();  // the native window, whose parent is set now
@@ -63,7 +67,7 @@ void BelongToMainWindow(QWidget& dialog)
 
 QObject* KeepModalDialogsOnTop(QObject& owner)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland")) return nullptr;
+    if (!OnWayland()) return nullptr;
     return new ModalDialogsOnTop(owner);
 }
 

@@ -10,7 +10,8 @@ namespace vcl::qt {
 // transient child of the program's main window, so that the window system
 // keeps it above that window: on Wayland a window is active only while the
 // compositor says so, and a dialog that belongs to no window is just another
-// top-level window there. Call before the dialog is shown.
+// top-level window there. Call before the dialog is shown. Does nothing on
+// other platforms.
 void BelongToMainWindow(QWidget& dialog);
 
 // On Wayland, where a program cannot raise a window, shows the modal dialog
