@@ -4,7 +4,7 @@
 # control is painted as soon as the window shows, whoever draws the frame.
 # On X11 under weston's Xwayland: the window asks for its fixed size.
 #
-#   wayland.sh dialog_above send_question|error_box
+#   wayland.sh dialog_above send_question|error_box keyboard|no_keyboard
 #   wayland.sh app_id EXECUTABLE_NAME
 #   wayland.sh first_frame client|compositor
 #   wayland.sh xwayland_hints
@@ -20,18 +20,24 @@ readonly THREE='ann@example.org\r\nbob@example.org\r\ncid@example.org\r\n'
 readonly DESKTOP_COLOUR=ff00ff
 readonly BACKGROUND="output HEADLESS-1 bg #$DESKTOP_COLOUR solid_color"
 
-start_wayland_program() {  # start_wayland_program [SWAY_CONFIG_LINE...]
+# KEYBOARD: "keyboard", or "no_keyboard" for a seat with a mouse alone.
+start_wayland_program() {  # start_wayland_program KEYBOARD [SWAY_CONFIG_LINE...]
+    local keyboard=$1
+    shift
     require_sway
     start_sway "$@"
-    start_input_devices
+    start_input_devices "$keyboard"
     launch_wayland_program
     await_wayland_window
 }
 
-# dialog_above WHICH: with the dialog open, a click on the main window beside
-# it leaves the dialog on top, unchanged, with the keyboard: it still takes
-# its answer. WHICH: "send_question", Send's question; "error_box", the
-# error box of a button face that is missing.
+# dialog_above WHICH KEYBOARD: with the dialog open, a click on the main
+# window beside it leaves the dialog on top, unchanged, with the focus; with
+# a keyboard, the dialog then takes its answer. WHICH: "send_question",
+# Send's question; "error_box", the error box of a button face that is
+# missing. KEYBOARD: "keyboard", or "no_keyboard" (no window of the program
+# is ever active, so the dialog has no window to belong to but the one the
+# program gives it).
 case_dialog_above() {
     local name answer
     write_book "$THREE"
@@ -40,7 +46,7 @@ case_dialog_above() {
     error_box) name=$ERROR_BOX_NAME answer=Return ;;
     *) fail "no dialog named $1" ;;
     esac
-    start_wayland_program
+    start_wayland_program "$2"
     wait_for_wayland_log_lines 1
     case "$1" in
     send_question) wayland_click_control "${SEND_IMAGE[@]}" ;;
@@ -55,11 +61,11 @@ case_dialog_above() {
     dialog=$(wait_for_view "$name") || fail "the dialog went away"
     # shellcheck disable=SC2046
     output_snapshot "$after" $(content_rect "$dialog")
-    wayland_screenshot "wayland-dialog-above-$1"
+    wayland_screenshot "wayland-dialog-above-$1-$2"
     cmp -s "$before" "$after" || fail "the dialog does not show as it did before the click"
+    [[ "$2" == keyboard ]] || return 0
     wayland_keys "$answer"
     wait_until_view_gone "$name"
-    wayland_screenshot "wayland-dialog-answered-$1"
     [[ "$1" != send_question ]] || wait_for_wayland_log_lines 3
     program_is_running || fail "the program ended"
 }
@@ -102,7 +108,7 @@ case_app_id() {
     [[ "$1" == quenlark ]] || mv "$PROGRAM" "$BIN/$1"
     PROGRAM=$BIN/$1 BOOK=$BIN/$1.txt
     write_book "$THREE"
-    start_wayland_program
+    start_wayland_program keyboard
     view=$(wait_for_view "$MAIN_WINDOW_NAME")
     [[ "$(jq -r .app_id <<<"$view")" == "$expected" ]] ||
         fail "the window's app_id is '$(jq -r .app_id <<<"$view")', the desktop entry is $expected.desktop"
@@ -117,7 +123,7 @@ case_first_frame() {
     local config=("$BACKGROUND")
     [[ "$1" != client ]] || config+=('for_window [title=".*"] border csd')
     write_book "$THREE"
-    start_wayland_program "${config[@]}"
+    start_wayland_program keyboard "${config[@]}"
     wait_until_skin_shows
     local control rect holes=()
     for control in LIST_ADDR MESSAGE_TEXT LIST_LOG; do

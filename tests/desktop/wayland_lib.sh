@@ -157,10 +157,13 @@ await_wayland_window() {
 # an event sent before the client has bound it is lost. The keyboard is a
 # wtype that waits (an hour) before it would press a Shift; each later wtype
 # adds a keyboard of its own, which the seat's bound keyboard then reports.
-start_input_devices() {
+# With "no_keyboard", a mouse alone: no window of the program is ever told
+# that it has the keyboard.
+start_input_devices() {  # start_input_devices [no_keyboard]
     coproc POINTER { exec "$WAYLAND_POINTER" 2>"$WORK/pointer.log"; }
     HELPER_PIDS+=($POINTER_PID)
     pointer_answer
+    [[ "${1:-}" != no_keyboard ]] || return 0
     wtype -s 3600000 -k Shift_L &
     HELPER_PIDS+=($!)
 }
