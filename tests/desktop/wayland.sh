@@ -2,12 +2,14 @@
 # The program on Wayland. Natively, under sway headless: its dialogs stay
 # above its window, its window names the installed desktop entry, and every
 # control is painted as soon as the window shows, whoever draws the frame.
-# On X11 under weston's Xwayland: the window asks for its fixed size.
+# Under mutter headless: the program runs natively. On X11 under weston's
+# Xwayland: the window asks for its fixed size.
 #
 #   wayland.sh dialog_above send_question|error_box keyboard|no_keyboard
 #   wayland.sh app_id EXECUTABLE_NAME
 #   wayland.sh first_frame client|compositor
 #   wayland.sh xwayland_hints
+#   wayland.sh mutter_missing_book
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=lib.sh
 source "$here/lib.sh"
@@ -164,6 +166,37 @@ case_xwayland_hints() {
     # Move and close only; border, title and window menu.
     [[ "$(window_property "$WINDOW" _MOTIF_WM_HINTS)" == "0x3, 0x24, 0x1a, 0x0, 0x0" ]] ||
         fail "the frame hints are $(window_property "$WINDOW" _MOTIF_WM_HINTS)"
+}
+
+# mutter_missing_book: natively under mutter headless, GNOME's compositor,
+# which leaves the frame to the program. The error box of a missing book
+# shows before the window and takes Return from mutter's own keyboard; then
+# the window shows, and the session's end saves the (empty) book. mutter
+# offers no window list and no screenshot without a desktop shell, so what
+# shows is read from the program's own Wayland requests.
+case_mutter_missing_book() {
+    start_mutter
+    launch_wayland_program WAYLAND_DEBUG=client
+    wait_for_request 'set_title("quenlark")' "the error box"
+    wait_for_request 'ack_configure' "the error box's first frame"
+    ! grep -q 'set_title("  Quenlark' "$WORK/stderr" || fail "the window showed before the error box was answered"
+    mutter_key ff0d
+    wait_for_request 'set_title("  Quenlark (' "the main window"
+    wait_for_request 'set_app_id("quenlark")' "the desktop entry's name"
+    kill -TERM "$PROGRAM_PID"
+    wait_for_exit
+    expect_exit_code 0
+    expect_book ''
+}
+
+# Waits until the program has made a Wayland request whose text holds this.
+wait_for_request() {  # wait_for_request TEXT WHAT
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until grep -qF -- "-> " "$WORK/stderr" && grep -F -- "-> " "$WORK/stderr" | grep -qF -- "$1"; do
+        program_is_running || fail "the program ended before $2 showed"
+        ((SECONDS < deadline)) || fail "no $2 within ${WAIT_SECONDS}s: no request $1"
+        sleep 0.1
+    done
 }
 
 name=${1:?usage: wayland.sh CASE [ARGS...]}

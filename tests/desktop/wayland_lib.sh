@@ -92,6 +92,50 @@ start_weston_xwayland() {
     xwininfo -root >/dev/null 2>&1 || fail "cannot connect to weston's Xwayland at $DISPLAY"
 }
 
+# Starts mutter headless (GNOME's compositor) on a session bus of its own,
+# and in it a keyboard of mutter's own (mutter_keyboard.py). Exports what the
+# program needs to reach it.
+start_mutter() {
+    local tool
+    for tool in mutter dbus-run-session; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (packages mutter, dbus)"
+    done
+    /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
+        skip "the system's python3 has no GObject introspection (package python3-gi)"
+    local runtime=$WORK/mutter log=$WORK/mutter.log bus=$WORK/mutter.bus pid=$WORK/mutter.pid
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    mkdir -p "$runtime"
+    chmod 700 "$runtime"
+    # The shell hands its process to mutter, so its number is mutter's.
+    XDG_RUNTIME_DIR=$runtime dbus-run-session -- sh -c \
+        'echo "$DBUS_SESSION_BUS_ADDRESS" >"$1"; echo $$ >"$2"; shift 2; exec "$@"' sh "$bus" "$pid" \
+        mutter --headless --wayland --no-x11 --virtual-monitor "${OUTPUT_WIDTH}x${OUTPUT_HEIGHT}" \
+        --wayland-display=quenlark-mutter >"$log" 2>&1 &
+    HELPER_PIDS+=($!)
+    until [[ -s "$pid" && -s "$bus" && -S "$runtime/quenlark-mutter" ]]; do
+        kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "mutter did not start: $(tail -n 5 "$log")"
+        ((SECONDS < deadline)) || fail "mutter did not start within ${WAIT_SECONDS}s"
+        sleep 0.1
+    done
+    HELPER_PIDS+=("$(cat "$pid")")
+    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=quenlark-mutter DBUS_SESSION_BUS_ADDRESS=$(cat "$bus")
+    unset DISPLAY
+    coproc MUTTER_KEYBOARD { exec /usr/bin/python3 "$here/mutter_keyboard.py" 2>"$WORK/keyboard.log"; }
+    HELPER_PIDS+=($MUTTER_KEYBOARD_PID)
+    mutter_keyboard_answer
+}
+
+mutter_keyboard_answer() {
+    local reply=""
+    read -r -t "$WAIT_SECONDS" reply <&"${MUTTER_KEYBOARD[0]}" || true
+    [[ "$reply" == ok ]] || fail "mutter's keyboard did not answer: $(cat "$WORK/keyboard.log")"
+}
+
+mutter_key() {  # mutter_key KEYSYM_IN_HEX
+    echo "$1" >&"${MUTTER_KEYBOARD[1]}"
+    mutter_keyboard_answer
+}
+
 # Starts the program natively on Wayland. Sets PROGRAM_PID.
 launch_wayland_program() {  # launch_wayland_program [VARIABLE=VALUE...]
     (
