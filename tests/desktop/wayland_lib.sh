@@ -97,28 +97,30 @@ start_weston_xwayland() {
 # program needs to reach it.
 start_mutter() {
     local tool
-    for tool in mutter dbus-run-session; do
-        command -v "$tool" >/dev/null || skip "$tool is not installed (packages mutter, dbus)"
+    for tool in mutter dbus-daemon; do
+        command -v "$tool" >/dev/null || skip "$tool is not installed (packages mutter, dbus-daemon)"
     done
     /usr/bin/python3 -c 'import gi; gi.require_version("Gio", "2.0")' 2>/dev/null ||
         skip "the system's python3 has no GObject introspection (package python3-gi)"
-    local runtime=$WORK/mutter log=$WORK/mutter.log bus=$WORK/mutter.bus pid=$WORK/mutter.pid
+    local runtime=$WORK/mutter log=$WORK/mutter.log bus
     local deadline=$((SECONDS + WAIT_SECONDS))
     mkdir -p "$runtime"
     chmod 700 "$runtime"
-    # The shell hands its process to mutter, so its number is mutter's.
-    XDG_RUNTIME_DIR=$runtime dbus-run-session -- sh -c \
-        'echo "$DBUS_SESSION_BUS_ADDRESS" >"$1"; echo $$ >"$2"; shift 2; exec "$@"' sh "$bus" "$pid" \
-        mutter --headless --wayland --no-x11 --virtual-monitor "${OUTPUT_WIDTH}x${OUTPUT_HEIGHT}" \
+    # A session bus of the test's own: its address, then its process.
+    mapfile -t bus < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    [[ ${#bus[@]} == 2 ]] ||
+        fail "no session bus could be started"
+    HELPER_PIDS+=("${bus[1]}")
+    export XDG_RUNTIME_DIR=$runtime DBUS_SESSION_BUS_ADDRESS=${bus[0]}
+    mutter --headless --wayland --no-x11 --virtual-monitor "${OUTPUT_WIDTH}x${OUTPUT_HEIGHT}" \
         --wayland-display=quenlark-mutter >"$log" 2>&1 &
     HELPER_PIDS+=($!)
-    until [[ -s "$pid" && -s "$bus" && -S "$runtime/quenlark-mutter" ]]; do
+    until [[ -S "$runtime/quenlark-mutter" ]]; do
         kill -0 "${HELPER_PIDS[-1]}" 2>/dev/null || fail "mutter did not start: $(tail -n 5 "$log")"
         ((SECONDS < deadline)) || fail "mutter did not start within ${WAIT_SECONDS}s"
         sleep 0.1
     done
-    HELPER_PIDS+=("$(cat "$pid")")
-    export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=quenlark-mutter DBUS_SESSION_BUS_ADDRESS=$(cat "$bus")
+    export WAYLAND_DISPLAY=quenlark-mutter
     unset DISPLAY
     coproc MUTTER_KEYBOARD { exec /usr/bin/python3 "$here/mutter_keyboard.py" 2>"$WORK/keyboard.log"; }
     HELPER_PIDS+=($MUTTER_KEYBOARD_PID)
