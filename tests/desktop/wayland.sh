@@ -108,6 +108,7 @@ case_app_id() {
     local expected view
     expected=$(basename "$DESKTOP_ENTRY_TEMPLATE" .desktop.in)
     [[ "$1" == quenlark ]] || mv "$PROGRAM" "$BIN/$1"
+    # shellcheck disable=SC2034  # lib.sh's book steps read BOOK
     PROGRAM=$BIN/$1 BOOK=$BIN/$1.txt
     write_book "$THREE"
     start_wayland_program keyboard
@@ -151,9 +152,10 @@ desktop_pixels() {  # desktop_pixels PICTURE: how many pixels show the desktop
     convert "$1" -depth 8 txt:- | grep -ci "#$DESKTOP_COLOUR" || true
 }
 
-# xwayland_hints: under weston's Xwayland the window asks for its fixed size
-# and frame as on X11, and opens at that size. (Weston's window manager then
-# ignores the hints: it lets the window be resized and picks its place.)
+# xwayland_hints: under weston's Xwayland the window asks for its fixed size,
+# its frame and its place as on X11, and opens at that size. (Weston's window
+# manager then ignores the hints: it lets the window be resized and picks
+# its place.)
 case_xwayland_hints() {
     start_weston_xwayland
     write_book "$THREE"
@@ -161,8 +163,10 @@ case_xwayland_hints() {
     [[ "$(client_size)" == "718 x 431" ]] || fail "the window is $(client_size), not 718 x 431"
     local hints
     hints=$(xprop -id "$WINDOW" WM_NORMAL_HINTS)
-    grep -q 'minimum size: 718 by 431' <<<"$hints" && grep -q 'maximum size: 718 by 431' <<<"$hints" ||
+    if ! grep -q 'minimum size: 718 by 431' <<<"$hints" || ! grep -q 'maximum size: 718 by 431' <<<"$hints"; then
         fail "the window does not ask for a fixed size: $hints"
+    fi
+    grep -q 'user specified location: 389, 84' <<<"$hints" || fail "the window does not ask for its place: $hints"
     # Move and close only; border, title and window menu.
     [[ "$(window_property "$WINDOW" _MOTIF_WM_HINTS)" == "0x3, 0x24, 0x1a, 0x0, 0x0" ]] ||
         fail "the frame hints are $(window_property "$WINDOW" _MOTIF_WM_HINTS)"

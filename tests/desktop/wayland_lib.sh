@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the Wayland desktop tests: the real program, natively on
 # Wayland, under a real compositor of the test's own (sway without a screen
 # or input devices), driven by a virtual pointer and a virtual keyboard.
@@ -9,6 +10,9 @@
 #
 # Set by the test registration besides lib.sh's: WAYLAND_POINTER (the
 # virtual-pointer helper).
+
+WAYLAND_LIB_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+readonly WAYLAND_LIB_DIR
 
 # The one output the compositor gets.
 readonly OUTPUT_WIDTH=1280 OUTPUT_HEIGHT=1024
@@ -122,8 +126,8 @@ start_mutter() {
     done
     export WAYLAND_DISPLAY=quenlark-mutter
     unset DISPLAY
-    coproc MUTTER_KEYBOARD { exec /usr/bin/python3 "$here/mutter_keyboard.py" 2>"$WORK/keyboard.log"; }
-    HELPER_PIDS+=($MUTTER_KEYBOARD_PID)
+    coproc MUTTER_KEYBOARD { exec /usr/bin/python3 "$WAYLAND_LIB_DIR/mutter_keyboard.py" 2>"$WORK/keyboard.log"; }
+    HELPER_PIDS+=("$MUTTER_KEYBOARD_PID")
     mutter_keyboard_answer
 }
 
@@ -207,7 +211,7 @@ await_wayland_window() {
 # that it has the keyboard.
 start_input_devices() {  # start_input_devices [no_keyboard]
     coproc POINTER { exec "$WAYLAND_POINTER" 2>"$WORK/pointer.log"; }
-    HELPER_PIDS+=($POINTER_PID)
+    HELPER_PIDS+=("$POINTER_PID")
     pointer_answer
     [[ "${1:-}" != no_keyboard ]] || return 0
     wtype -s 3600000 -k Shift_L &
