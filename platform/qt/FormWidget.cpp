@@ -45,10 +45,10 @@ void FormWidget::showEvent(QShowEvent* event)
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    // Where Qt draws the frame itself on Wayland, the window is exposed again
-    // once the frame is there, on a new buffer in which the controls that
-    // scroll (the lists, the message field) were left unpainted: every
-    // control paints again then.
+    // Where Qt draws the frame itself on Wayland, the window's first paint
+    // with the frame leaves the controls that scroll (the lists, the message
+    // field) unpainted, and the desktop shows through them until they change:
+    // every control paints again whenever the window is exposed.
     if (watched == windowHandle() && event->type() == QEvent::Expose)
         for (QWidget* child : findChildren<QWidget*>()) child->update();
     return false;
