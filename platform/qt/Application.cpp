@@ -7,6 +7,7 @@
 #include "Accessibility.h"
 #include "ApplicationStyle.h"
 #include "Codec.h"
+#include "DialogOwner.h"
 #include "ErrorBox.h"
 #include "Fonts.h"
 #include "GuardedApplication.h"
@@ -94,12 +95,18 @@ TApplication::TApplication(int& argc, char** argv)
     qt::RequireAColourScreen();
     qt_ = std::make_unique<Qt>(ProgramName(argc, argv));
     qt_->app.installEventFilter(&qt_->windowNaming);
+    // A dock shows a Wayland window with the icon and name of the desktop
+    // entry its app_id names; Qt would take the executable's name, which
+    // the user may have changed. X11 windows keep their class.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_NAME));
     Application = this;
     SetExeName(ExecutablePath());
     QApplication::setStyle(new qt::ApplicationStyle);
     qt::RegisterBundledFonts();
     QApplication::setWindowIcon(qt::LoadMainIcon());
     qt::InstallAccessibility();
+    qt::KeepModalDialogsOnTop(qt_->app);
     qt_->sessionEnd = std::make_unique<qt::SessionEnd>([this] { EndSession(); });
 }
 

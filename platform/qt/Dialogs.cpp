@@ -1,6 +1,7 @@
 #include "../Dialogs.h"
 
 #include "Codec.h"
+#include "DialogOwner.h"
 #include "MessageDialogWindow.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ public:
             if (buttons & b.button) shown.push_back({QString::fromLatin1(b.caption), b.result});
         qt::MessageDialogWindow dialog(QMessageBox::Question, QStringLiteral("Confirm"), DisplayText(message),
                                        shown, EscapeResultOf(buttons), QApplication::activeWindow());
+        qt::BelongToMainWindow(dialog);
         return dialog.Ask(mrCancel);
     }
 };

@@ -1,12 +1,14 @@
 #include "ErrorBox.h"
 
 #include "Codec.h"
+#include "DialogOwner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -45,7 +47,13 @@ void ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string
     box.setWindowModality(Qt::ApplicationModal);
     CopiesItsText copier(box);
     box.installEventFilter(&copier);
-    box.exec();
+    BelongToMainWindow(box);
+    // A loop of its own rather than exec(), which ends when the box is
+    // hidden: on Wayland the box may be shown anew while it waits.
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec(QEventLoop::DialogExec);
 }
 
 }  // namespace

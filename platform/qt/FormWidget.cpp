@@ -4,7 +4,9 @@
 #include "X11Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QWindow>
 
 namespace vcl::qt {
 
@@ -36,6 +38,8 @@ void FormWidget::showEvent(QShowEvent* event)
     // manager reads the frame's hints as it takes the window on. Qt writes its
     // own (which always offer resizing) whenever it creates the native window.
     if (dialogFrame_ && windowHandle()) WriteDialogFrameHints(*windowHandle());
+    if (!shownOnce_ && windowHandle() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        windowHandle()->installEventFilter(this);
     if (!shownOnce_ && firstFocus_) firstFocus_->setFocus(Qt::ActiveWindowFocusReason);
     shownOnce_ = true;
 }
@@ -76,6 +80,17 @@ void FormWidget::keepFixedSize()
         return;
     }
     resize(minimumSize());
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    // Where Qt draws the frame itself on Wayland, the window's first paint
+    // with the frame leaves the controls that scroll (the lists, the message
+    // field) unpainted, and the desktop shows through them until they change:
+    // every control paints again whenever the window is exposed.
+    if (watched == windowHandle() && event->type() == QEvent::Expose)
+        for (QWidget* child : findChildren<QWidget*>()) child->update();
+    return false;
 }
 
 }  // namespace vcl::qt

@@ -18,6 +18,7 @@ public:
     void setDialogFrame(int clientWidth, int clientHeight);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
