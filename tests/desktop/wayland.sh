@@ -153,9 +153,9 @@ desktop_pixels() {  # desktop_pixels PICTURE: how many pixels show the desktop
 }
 
 # xwayland_hints: under weston's Xwayland the window asks for its fixed size,
-# its frame and its place as on X11, and opens at that size. (Weston's window
-# manager then ignores the hints: it lets the window be resized and picks
-# its place.)
+# its frame and its place as on X11, and opens at that size. Weston's window
+# manager ignores the hints (it grants a resize and picks the place), so the
+# window holds its size itself: resized, it asks for 718 x 431 back.
 case_xwayland_hints() {
     start_weston_xwayland
     write_book "$THREE"
@@ -170,6 +170,13 @@ case_xwayland_hints() {
     # Move and close only; border, title and window menu.
     [[ "$(window_property "$WINDOW" _MOTIF_WM_HINTS)" == "0x3, 0x24, 0x1a, 0x0, 0x0" ]] ||
         fail "the frame hints are $(window_property "$WINDOW" _MOTIF_WM_HINTS)"
+    xdotool windowsize "$WINDOW" 900 600
+    local deadline=$((SECONDS + WAIT_SECONDS)) seen_resized=""
+    until [[ -n "$seen_resized" && "$(client_size)" == "718 x 431" ]]; do
+        [[ "$(client_size)" != "718 x 431" ]] && seen_resized=yes
+        ((SECONDS < deadline)) || fail "after a resize to 900 x 600 the window is $(client_size)${seen_resized:- (the resize was never seen)}"
+        sleep 0.05
+    done
 }
 
 # mutter_missing_book: natively under mutter headless, GNOME's compositor,
