@@ -5,23 +5,20 @@
 
 namespace vcl {
 
-// The program asks only confirmations.
-enum class TMsgDlgType { mtConfirmation };
-
 using TMsgDlgButtons = unsigned;
 constexpr TMsgDlgButtons mbYes = 1, mbNo = 2, mbCancel = 8;
 constexpr TMsgDlgButtons mbYesNoCancel = mbYes | mbNo | mbCancel;
 
 // The dialog's results, with the VCL's codes.
-constexpr int mrNone = 0, mrCancel = 2, mrYes = 6, mrNo = 7;
+constexpr int mrCancel = 2, mrYes = 6, mrNo = 7;
 
 // Shows a message dialog and waits for its answer. An interface, so that a
 // command can be run with a scripted answer.
 class TMessageDialogs {
 public:
     virtual ~TMessageDialogs() = default;
-    virtual int MessageDlg(const std::string& message, TMsgDlgType type, TMsgDlgButtons buttons,
-                           int helpContext) = 0;
+    // A confirmation: the only kind the program asks.
+    virtual int MessageDlg(const std::string& message, TMsgDlgButtons buttons, int helpContext) = 0;
 };
 
 // The real dialog: titled "Confirm", the question icon, buttons "&Yes",

@@ -39,7 +39,7 @@ void SendCommand(const SendControls& controls, vcl::TMessageDialogs& dialogs,
         SendQuestion(selectedIndex, controls.addresses.Items().Get(selectedIndex));
 
     const int answer =
-        dialogs.MessageDlg(question, vcl::TMsgDlgType::mtConfirmation, vcl::mbYesNoCancel, 0);
+        dialogs.MessageDlg(question, vcl::mbYesNoCancel, 0);
     if (answer == vcl::mrCancel) return;
     const int start = answer == vcl::mrYes ? controls.addresses.ItemIndex() : 0;
 

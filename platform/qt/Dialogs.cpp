@@ -40,9 +40,7 @@ int EscapeResultOf(TMsgDlgButtons buttons)
 
 class QtMessageDialogs : public TMessageDialogs {
 public:
-    // A confirmation, the one type there is.
-    int MessageDlg(const std::string& message, TMsgDlgType /*type*/, TMsgDlgButtons buttons,
-                   int /*helpContext*/) override
+    int MessageDlg(const std::string& message, TMsgDlgButtons buttons, int /*helpContext*/) override
     {
         std::vector<qt::MessageDialogWindow::Button> shown;
         for (const ButtonRow& b : kButtons)

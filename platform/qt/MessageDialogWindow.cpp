@@ -3,6 +3,8 @@
 #include "X11Window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,10 +27,10 @@ constexpr int kButtonSpacing = 6;
 constexpr int kMinimumButtonWidth = 75;
 constexpr Qt::Alignment kTextAlignment = Qt::AlignLeft | Qt::AlignTop;
 
+// The three kinds the program shows: the question, the error and the warning.
 QStyle::StandardPixmap PixmapOf(QMessageBox::Icon icon)
 {
     switch (icon) {
-    case QMessageBox::Information: return QStyle::SP_MessageBoxInformation;
     case QMessageBox::Warning: return QStyle::SP_MessageBoxWarning;
     case QMessageBox::Critical: return QStyle::SP_MessageBoxCritical;
     default: return QStyle::SP_MessageBoxQuestion;
@@ -136,8 +138,23 @@ void MessageDialogWindow::done(int result) { Answer(result == Rejected ? escapeR
 
 void MessageDialogWindow::reject() { Answer(escapeResult_); }
 
+// Ctrl+C copies the title, the text and the buttons, framed by dashed
+// lines, as the system's message box does.
+void MessageDialogWindow::CopyToClipboard() const
+{
+    const QString rule = QStringLiteral("---------------------------\n");
+    QString buttons;
+    for (const QPushButton* push : buttons_) buttons += push->text().remove(u'&') + QStringLiteral("   ");
+    QGuiApplication::clipboard()->setText(rule + windowTitle() + u'\n' + rule + Text() + u'\n' + rule + buttons +
+                                          u'\n' + rule);
+}
+
 void MessageDialogWindow::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        return;
+    }
     // A button's access letter presses it even without Alt, as in every
     // message dialog.
     if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {

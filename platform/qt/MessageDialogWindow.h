@@ -1,7 +1,7 @@
 #pragma once
-// The window of the standard message dialog: its icon, its text word-wrapped
-// at half the width of the screen, and a row of buttons of equal width
-// centred beneath.
+// The one message dialog of the program, for the question, the error box and
+// the warning: its icon, its text word-wrapped at half the width of the
+// screen, and a row of buttons of equal width centred beneath.
 #include <QDialog>
 #include <QMessageBox>
 
@@ -45,6 +45,7 @@ protected:
 
 private:
     void Answer(int result);
+    void CopyToClipboard() const;
     void FitTextToScreen();
 
     QMessageBox::Icon icon_;

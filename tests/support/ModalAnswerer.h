@@ -65,9 +65,9 @@ private:
         QWidget* box = QApplication::activeModalWidget();
         if (box == nullptr || box == answered_ || !box->isVisible()) return;
         SeenBox seen;
-        if (auto* messageBox = qobject_cast<QMessageBox*>(box)) seen = Describe(*messageBox);
-        else if (auto* dialog = dynamic_cast<vcl::qt::MessageDialogWindow*>(box)) seen = Describe(*dialog);
-        else return;
+        auto* dialog = dynamic_cast<vcl::qt::MessageDialogWindow*>(box);
+        if (dialog == nullptr) return;
+        seen = Describe(*dialog);
         answered_ = box;
         seen.title = box->windowTitle();
         for (QWidget* top : QApplication::topLevelWidgets())
@@ -85,20 +85,6 @@ private:
         if (key == Qt::Key_unknown) box->close();
         else QTest::keyClick(box, key);
         if (answer.after) answer.after();
-    }
-
-    static SeenBox Describe(QMessageBox& box)
-    {
-        SeenBox seen;
-        seen.text = box.text();
-        seen.icon = box.icon();
-        QList<QAbstractButton*> buttons = box.buttons();
-        std::sort(buttons.begin(), buttons.end(), [&box](QAbstractButton* a, QAbstractButton* b) {
-            return a->mapTo(&box, QPoint(0, 0)).x() < b->mapTo(&box, QPoint(0, 0)).x();
-        });
-        for (QAbstractButton* button : buttons) seen.buttons << button->text();
-        if (box.defaultButton()) seen.defaultButton = box.defaultButton()->text();
-        return seen;
     }
 
     static SeenBox Describe(vcl::qt::MessageDialogWindow& dialog)

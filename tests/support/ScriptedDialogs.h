@@ -15,12 +15,10 @@ public:
     explicit ScriptedDialogs(int answer, std::function<void()> whileOpen = {})
         : whileOpen(std::move(whileOpen)), answer_(answer) {}
 
-    int MessageDlg(const std::string& message, vcl::TMsgDlgType type, vcl::TMsgDlgButtons buttons,
-                   int helpContext) override
+    int MessageDlg(const std::string& message, vcl::TMsgDlgButtons buttons, int helpContext) override
     {
         ++shown;
         this->message = message;
-        this->type = type;
         this->buttons = buttons;
         this->helpContext = helpContext;
         if (whileOpen) whileOpen();
@@ -31,7 +29,6 @@ public:
     // What the last question was, and how many were asked.
     int shown = 0;
     std::string message;
-    vcl::TMsgDlgType type{};
     vcl::TMsgDlgButtons buttons = 0;
     int helpContext = -1;
 

@@ -73,7 +73,6 @@ TEST(SendCommand, AsksAConfirmationWithTheNumberAndAddressOnTwoLines)
     EXPECT_EQ(dialogs.message,
               "\xCD\xE0\xF7\xE0\xF2\xFC \xEE\xF2\xEF\xF0\xE0\xE2\xEA\xF3 \xFD\xEB\xE5\xEC\xE5\xED\xF2\xE0 "
               "2 (c@x)?\r(\xCD\xE5 \xED\xE0\xF7\xE8\xED\xE0\xF2\xFC \xF1 0)");
-    EXPECT_EQ(dialogs.type, vcl::TMsgDlgType::mtConfirmation);
     EXPECT_EQ(dialogs.buttons, vcl::mbYes | vcl::mbNo | vcl::mbCancel);
     EXPECT_EQ(dialogs.helpContext, 0);
 }
