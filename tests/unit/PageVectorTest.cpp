@@ -1,8 +1,8 @@
 // The page-backed array under a list's text and line table: growth that
 // moves the pages keeps every element, released mappings go back to the
 // system, and a refused growth throws std::bad_alloc with nothing lost.
-#include "platform/AddressSanitizer.h"
 #include "platform/PageVector.h"
+#include "platform/AddressSanitizer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ProcessMemory.h"
 
