@@ -31,6 +31,8 @@ const TFont kMarkFont{"Tahoma", 11, true, vcl::clRed};
 
 // Accessible names say what the skin paints beside each field, and what
 // each picture button's face shows.
+// The readings line up beside the bytes, so clang-format leaves them.
+// clang-format off
 namespace names {
 constexpr const char* kSubject = "\xD2\xE5\xEC\xE0";                      // Тема
 constexpr const char* kFrom = "\xCE\xF2 \xEA\xEE\xE3\xEE";                // От кого
@@ -48,6 +50,7 @@ constexpr const char* kFind = "Find";
 constexpr const char* kDelete = "Delete";
 constexpr const char* kSend = "Send";
 }  // namespace names
+// clang-format on
 
 }  // namespace
 
@@ -65,6 +68,8 @@ void TForm1::ApplyWindowDescription()
     // Each control's kind is that of the member it fills; {} where it has no
     // such property. List rows are as high as the field font's cell; the
     // protocol list has room for eight rows.
+    // The description is a table, one control a row: clang-format leaves it.
+    // clang-format off
     vcl::CreateControls(*this, {
     // control      name             left top width height background   font         border     tab  says        its kind's own
     {Image1,        "Image1",        {  0,   0, 718, 431}, {},          {},          {},         {}, {},         Picture{skinPath}},
@@ -86,6 +91,7 @@ void TForm1::ApplyWindowDescription()
     {PortEdit,      "PortEdit",      { 69,  97,  36,  19}, kFieldColor, kFieldFont,  Sunken,      9, kPort,      {}},
     {ComboBox,      "ComboBox",      {141,  97,  50,  19}, kFieldColor, kFieldFont,  Own,        10, kProtocol,  Items{{"SMTP", "TCP"}, 8}},
     });
+    // clang-format on
 
     // Once the whole description is applied: the combo box's selection takes
     // effect and the client area gets its size.

@@ -1,16 +1,11 @@
 #pragma once
 // One anonymous private mapping, the storage under a PageVector. A plain
 // value: the owner releases it (PageVector's destructor does).
+#include "AddressSanitizer.h"
+
 #include <cstddef>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUENLARK_PAGES_POISONED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUENLARK_PAGES_POISONED 1
-#endif
-#endif
-#ifdef QUENLARK_PAGES_POISONED
+#ifdef QUENLARK_UNDER_ASAN
 #include <sanitizer/asan_interface.h>
 #endif
 
@@ -37,7 +32,7 @@ public:
     // For AddressSanitizer builds: the bytes from `offset` to the end hold no
     // element, and reading them is a fault; InUse marks a part usable again.
     // Nothing at all in other builds.
-#ifdef QUENLARK_PAGES_POISONED
+#ifdef QUENLARK_UNDER_ASAN
     void Unused(size_t offset) noexcept
     {
         if (offset < bytes_) ASAN_POISON_MEMORY_REGION(static_cast<char*>(data_) + offset, bytes_ - offset);

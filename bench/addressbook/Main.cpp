@@ -32,6 +32,8 @@ struct Pair {
 
 constexpr double kFrame = 0.016;
 
+// One row a figure, its text cut where it reads best: clang-format leaves them.
+// clang-format off
 const Pair kPairs[] = {
     {"Load/ours", "Load/floor",
      "Load 1,000,000 addresses, ~30 MB (LoadAddressBook on a shown TListBox, until repainted) "
@@ -66,6 +68,7 @@ const Pair kPairs[] = {
     {"Delete+repaint/ours", "Delete/floor",
      "Delete the first of 1,000,000, until the list has repainted, vs the same floor", {0, kFrame}},
 };
+// clang-format on
 
 std::vector<Row> TableRows(const MedianReporter& medians)
 {

@@ -1,5 +1,7 @@
 #include "FirstPaintProbe.h"
 
+#include "tests/support/ProcessMemory.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <unistd.h>
 
 namespace quenlark::bench {
@@ -28,15 +29,6 @@ long long MonotonicNanoseconds()
     timespec now {};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
-}
-
-long long ResidentBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    long long resident = 0;
-    statm >> pages >> resident;
-    return resident * ::sysconf(_SC_PAGESIZE);
 }
 
 // Qt paints a window's widgets into its backing store in one pass, inside
@@ -92,7 +84,7 @@ private:
             std::fprintf(stderr, "first paint during %s\n", during);
         Shoot("first-paint.png");
         QTimer::singleShot(kIdleMilliseconds, [this] {
-            std::printf("idle-rss-bytes %lld\n", ResidentBytes());
+            std::printf("idle-rss-bytes %zu\n", testing::ResidentBytes());
             std::fflush(stdout);
             Shoot("idle.png");
             // Straight out: the measurement is over, and the program's own

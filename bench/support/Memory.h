@@ -1,13 +1,15 @@
 #pragma once
-// The process's own memory, as the kernel and the allocator count it.
+// The process's own memory, as the kernel and the allocator count it. The
+// kernel's figures are read where the tests read them.
+#include "tests/support/ProcessMemory.h"
+
 #include <cstddef>
 
 namespace quenlark::bench {
 
-// Resident set size now (pages in memory), from /proc/self/statm.
-size_t ResidentBytes();
-// The highest resident set size so far (VmHWM), from /proc/self/status.
-size_t PeakResidentBytes();
+// Resident set size now, and the highest so far.
+using testing::PeakResidentBytes;
+using testing::ResidentBytes;
 // Bytes the allocator has handed out and not had back (mallinfo2).
 size_t HeapInUseBytes();
 

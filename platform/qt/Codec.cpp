@@ -8,6 +8,8 @@ namespace {
 
 // The upper half of Windows-1251. 0x98 is unassigned in the code page; it maps
 // to U+0098, as Windows maps it, so every byte survives a round trip.
+// Eight code points a row, as code page tables print them: clang-format leaves them.
+// clang-format off
 constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
     0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
@@ -26,6 +28,7 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
 };
+// clang-format on
 
 char EncodeChar(char16_t c)
 {

@@ -45,7 +45,9 @@ INSTANTIATE_TEST_SUITE_P(Corners, Background,
                                          BackgroundCase{300, 290, {132, 162, 172}}, BackgroundCase{717, 430, {148, 177, 191}},
                                          BackgroundCase{717, 2, {255, 255, 255}}),
                          [](const auto& info) {
-                             return "x" + std::to_string(info.param.x) + "y" + std::to_string(info.param.y);
+                             // Appended, not "x" + std::string: GCC 12 at -O3 takes that for an
+                             // overlapping copy (-Wrestrict), wrongly.
+                             return std::string("x").append(std::to_string(info.param.x)).append("y").append(std::to_string(info.param.y));
                          });
 
 struct FrameLineCase {

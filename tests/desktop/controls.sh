@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Ways to put input into the controls and to read back what the window
 # holds through real clients: letters on keys of their own, the clipboard
 # (xclip) for the fields' texts, the pop-up windows, and pictures of the

@@ -129,14 +129,14 @@ case_password_mask() {
 # TYPED typed over it completes (or not) to TEXT; Send then words its
 # disconnect line by the item that the typing selected.
 case_combo_completes() {
-    local typed=$1 text=$2 wording=$3
+    local typing=$1 text=$2 wording=$3
     write_book "$THREE"
     start_program
     send_with_the_starting_protocol
     move_to "${COMBO_TEXT_POINT[@]}"
     xdotool click 1
     key ctrl+a
-    xdotool type --delay 20 -- "$typed"
+    xdotool type --delay 20 -- "$typing"
     expect_selector_text '%s' "$text"
     expect_disconnect_wording "$wording"
 }

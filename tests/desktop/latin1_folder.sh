@@ -28,5 +28,5 @@ wait_for_exit
 
 expect_exit_code 0
 expect_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\ndora@example.org\r\n'
-written=$(cd "$CWD" && ls -A | grep -v '\.jpg$' || true)
+written=$(find "$CWD" -mindepth 1 -maxdepth 1 ! -name '*.jpg' -printf '%f\n')
 [[ -z "$written" ]] || fail "the program wrote into its working folder: $written"

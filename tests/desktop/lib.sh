@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the desktop tests: the real program under a real X server,
 # driven with xdotool the way a person drives it.
 #
@@ -163,7 +164,8 @@ start_own_x_server() {  # start_own_x_server XVFB_OPTIONS...
         ((SECONDS < deadline)) || fail "Xvfb $* did not start within ${WAIT_SECONDS}s"
         sleep 0.1
     done
-    export DISPLAY=":$(head -n 1 "$number_file")"
+    DISPLAY=":$(head -n 1 "$number_file")"
+    export DISPLAY
     xwininfo -root >/dev/null 2>&1 || fail "cannot connect to the test's own X server at $DISPLAY"
 }
 
@@ -228,8 +230,8 @@ stop_helpers() {
 launch_program() {  # launch_program [ARGUMENTS...]
     (
         cd "$CWD"
-        export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime"
-        exec "$PROGRAM" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
+        QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
+            exec "$PROGRAM" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
     ) &
     PROGRAM_PID=$!
 }
@@ -411,7 +413,7 @@ log_line_ends() {
 log_lines() {
     local ends
     ends=$(log_line_ends) || return 1
-    [[ -z "$ends" ]] && echo 0 || wc -l <<<"$ends"
+    if [[ -z "$ends" ]]; then echo 0; else wc -l <<<"$ends"; fi
 }
 
 wait_for_log_lines() {

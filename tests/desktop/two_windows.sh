@@ -85,7 +85,7 @@ expect_exit_code 0
 PID[second]=""
 
 expect_book 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\neve@example.org\r\n'
-mapfile -t kept < <(cd "$BIN" && ls -A | grep -Ev '^quenlark(\.txt)?$')
+mapfile -t kept < <(find "$BIN" -mindepth 1 -maxdepth 1 ! -name quenlark ! -name quenlark.txt -printf '%f\n')
 [[ ${#kept[@]} == 1 && ${kept[0]} =~ ^quenlark\.kept-[0-9]{8}-[0-9]{6}\.txt$ ]] ||
     fail "expected one kept book beside the book, found: ${kept[*]:-nothing}"
 cmp -s "$BIN/${kept[0]}" <(printf 'ann@example.org\r\nbob@example.org\r\ncid@example.org\r\ndora@example.org\r\n') ||

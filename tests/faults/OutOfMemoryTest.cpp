@@ -8,8 +8,9 @@
 // the list, whose next save (with memory to spare) writes it whole.
 #include "FaultSupport.h"
 
+#include "platform/AddressSanitizer.h"
 #include "platform/LineFile.h"
-#include "tests/support/AddressSpace.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <cstdio>
 #include <new>

@@ -2,20 +2,22 @@
 // moves the pages keeps every element, released mappings go back to the
 // system, and a refused growth throws std::bad_alloc with nothing lost.
 #include "platform/PageVector.h"
-#include "tests/support/AddressSpace.h"
+#include "platform/AddressSanitizer.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
+using quenlark::testing::InChildWithin;
 using quenlark::testing::MappedBytes;
 
 uint64_t ValueAt(size_t index) { return index * 2654435761u; }
@@ -81,39 +83,27 @@ TEST(PageVector, ARefusedGrowthThrowsBadAllocAndKeepsTheElements)
     GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so RLIMIT_AS "
                     "cannot refuse a growth here";
 #endif
-    int said[2];
-    ASSERT_EQ(::pipe(said), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(said[0]);
+    constexpr int kBoundSeconds = 120;
+    const std::optional<std::string> answer = InChildWithin(kBoundSeconds, [] {
         vcl::PageVector<uint64_t> values;
         for (size_t i = 0; i < 1000; ++i) values.PushBack(ValueAt(i));
         const rlimit limit{MappedBytes() + (size_t(16) << 20), RLIM_INFINITY};
-        std::string answer = "no limit";
+        std::string result = "no limit";
         if (::setrlimit(RLIMIT_AS, &limit) == 0) {
             try {
                 values.Reserve(size_t(1) << 28);  // 2 GB of values
-                answer = "grown";
+                result = "grown";
             } catch (const std::bad_alloc&) {
                 size_t wrong = values.Size() != 1000;
                 for (size_t i = 0; i < values.Size(); ++i) wrong += values[i] != ValueAt(i);
                 values.PushBack(1);
-                answer = "refused; " + std::to_string(wrong) + " wrong, " +
+                result = "refused; " + std::to_string(wrong) + " wrong, " +
                          std::to_string(values.Size()) + " kept";
             }
         }
-        if (::write(said[1], answer.data(), answer.size()) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    ::close(said[1]);
-    std::string answer;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(said[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, size_t(n));
-    ::close(said[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_EQ(answer, "refused; 0 wrong, 1001 kept");
+        return result;
+    });
+    EXPECT_EQ(answer.value_or("(still running after the bound)"), "refused; 0 wrong, 1001 kept");
 }
 
 }  // namespace

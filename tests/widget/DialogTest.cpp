@@ -42,7 +42,7 @@ TEST_F(SendDialog, ShowsTheQuestionOnTwoLinesWithYesNoCancel)
 std::string AddressOfWords(int words)
 {
     std::string address;
-    for (int i = 0; i < words; ++i) address += (i ? " " : "") + std::string("abcdefgh");
+    for (int i = 0; i < words; ++i) address.append(i ? " " : "").append("abcdefgh");
     return address;
 }
 

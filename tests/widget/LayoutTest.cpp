@@ -46,6 +46,8 @@ TEST_F(Layout, ControlsSitAtTheirRectangles)
         vcl::TControl* control;
         vcl::TRect rect;
     };
+    // Two controls a row, in columns: clang-format leaves them.
+    // clang-format off
     const Row rows[] = {
         {form->Image1, {0, 0, 718, 431}},        {form->AddImage, {426, 72, 34, 17}},
         {form->FindImage, {426, 216, 34, 17}},   {form->DeleteImage, {426, 240, 34, 17}},
@@ -57,6 +59,7 @@ TEST_F(Layout, ControlsSitAtTheirRectangles)
         {form->ListLog, {486, 80, 219, 305}},    {form->NameEdit, {273, 72, 145, 19}},
         {form->PortEdit, {69, 97, 36, 19}},      {form->ComboBox, {141, 97, 50, 19}},
     };
+    // clang-format on
     for (const Row& row : rows) {
         const vcl::TRect r = row.control->BoundsRect();
         EXPECT_EQ(QRect(r.left, r.top, r.width, r.height),

@@ -1,0 +1,56 @@
+# Run by cmake --install before it writes anything: notes which of the folders
+# the install writes into (QUENLARK_FOLDERS, relative to the prefix), and which
+# of their parents below the prefix, are the install's own: those that do not
+# exist yet, and those an earlier install created, which its uninstaller left
+# because they hold the address book it keeps and nothing else. The new
+# uninstaller removes them again once they are empty. A reinstall also keeps
+# the list of the earlier uninstaller, if it is still there.
+set(root "$ENV{DESTDIR}")
+set(kept_book "${root}${CMAKE_INSTALL_PREFIX}/${QUENLARK_INSTALL_DIR}/quenlark.txt")
+
+function(holds_only_the_book folder out)
+  file(GLOB_RECURSE entries LIST_DIRECTORIES true "${folder}/*")
+  if(NOT entries OR NOT EXISTS "${kept_book}")
+    set(${out} FALSE PARENT_SCOPE)
+    return()
+  endif()
+  foreach(entry IN LISTS entries)
+    string(FIND "${kept_book}" "${entry}/" at)
+    if(NOT entry STREQUAL kept_book AND NOT at EQUAL 0)
+      set(${out} FALSE PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} TRUE PARENT_SCOPE)
+endfunction()
+
+set(QUENLARK_CREATED_FOLDERS "")
+foreach(folder IN LISTS QUENLARK_FOLDERS)
+  while(NOT folder STREQUAL "")
+    set(full "${CMAKE_INSTALL_PREFIX}/${folder}")
+    set(ours TRUE)
+    if(IS_DIRECTORY "${root}${full}")
+      holds_only_the_book("${root}${full}" ours)
+    endif()
+    if(ours)
+      list(APPEND QUENLARK_CREATED_FOLDERS "${full}")
+    endif()
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+
+set(earlier_uninstaller "${root}${CMAKE_INSTALL_PREFIX}/${QUENLARK_INSTALL_DIR}/uninstall")
+if(EXISTS "${earlier_uninstaller}")
+  file(STRINGS "${earlier_uninstaller}" lines)
+  set(inside FALSE)
+  foreach(line IN LISTS lines)
+    if(line STREQUAL "FOLDERS")
+      set(inside FALSE)
+    elseif(inside)
+      list(APPEND QUENLARK_CREATED_FOLDERS "${line}")
+    elseif(line MATCHES "<<'FOLDERS'$")
+      set(inside TRUE)
+    endif()
+  endforeach()
+endif()
+list(REMOVE_DUPLICATES QUENLARK_CREATED_FOLDERS)
