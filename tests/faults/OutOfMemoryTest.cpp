@@ -8,7 +8,7 @@
 // the list, whose next save (with memory to spare) writes it whole.
 #include "FaultSupport.h"
 
-#include "platform/LineFile.h"
+#include "addressbook/AddressBookReadAhead.h"
 #include "tests/support/AddressSpace.h"
 
 #include <cstdio>
@@ -57,7 +57,7 @@ std::string OutOfMemory::LoadWithLittleMemory(bool readAhead)
 {
     return WithLittleMemory(kRoom, [&] {
         try {
-            if (readAhead) vcl::ReadLinesAhead(book);
+            if (readAhead) quenlark::ReadAddressBookAhead(book);
             LoadAddressBook(book, *panel.addresses, *panel.log);
             return std::string("loaded");
         } catch (const std::bad_alloc&) {
