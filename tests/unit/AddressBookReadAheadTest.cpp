@@ -57,9 +57,11 @@ TEST_F(LinesReadAhead, AreTakenOnceAndOnlyForTheirPath)
     // The other file is read now; the book's lines wait for its load.
     WriteFile(folder / "other.txt", "b\r\n");
     EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(folder / "other.txt").lines), Lines{"b"});
-    WriteFile(book, "changed since the read ahead\r\n");
     EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(book).lines), Lines{"a"});
-    EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(book).lines), Lines{"changed since the read ahead"});
+    // Taken once: the next load reads the book itself, and finds it gone.
+    std::filesystem::remove(book);
+    EXPECT_EQ(MessageOf([&] { quenlark::ReadAddressBook(book); }),
+              "Cannot open file \"" + book + "\". No such file or directory");
 }
 
 struct FailureCase {
