@@ -118,32 +118,6 @@ bool CopyEverythingButTheBytes(int from, const struct stat& info, int to)
            ::fchmod(to, info.st_mode & 07777) == 0;
 }
 
-// Copies the file at `from` into a new file `kept`; false when that name is
-// taken.
-bool CopyInto(const std::string& from, const std::string& kept, mode_t mode)
-{
-    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!source.valid()) throw EFCreateError(kept, SysErrorMessage(errno));
-    FileDescriptor copy(::open(kept.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (!copy.valid()) {
-        if (errno == EEXIST) return false;
-        throw EFCreateError(kept, SysErrorMessage(errno));
-    }
-    FileNameGuard guard(kept);
-    std::string buffer(1 << 20, '\0');
-    for (off_t offset = 0;;) {
-        const ssize_t n = ReadFully(source.get(), buffer.data(), buffer.size());
-        if (n < 0) throw EFCreateError(kept, SysErrorMessage(errno));
-        if (n == 0) break;
-        if (!WriteFullyAt(copy.get(), std::string_view(buffer.data(), static_cast<size_t>(n)), offset))
-            throw EFCreateError(kept, SysErrorMessage(errno));
-        offset += n;
-    }
-    if (::fsync(copy.get()) != 0 || ::close(copy.release()) != 0) throw EFCreateError(kept, SysErrorMessage(errno));
-    guard.Release();
-    return true;
-}
-
 // Puts the new file in place where there was no file: it must not replace
 // one that another save put there meanwhile (EEXIST then).
 int MoveIntoEmptyPlace(const std::string& from, const std::string& to)
@@ -158,6 +132,35 @@ int MoveIntoEmptyPlace(const std::string& from, const std::string& to)
     if (errno == EEXIST) return EEXIST;
     // Neither (a FAT stick): only a save in the very same instant can race this one.
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// Copies the file at `from` into a new file `kept`; false when that name is
+// taken. The copy is made under a temporary name and moved to `kept` whole,
+// so that a crash never leaves half a kept book under its name.
+bool CopyInto(const std::string& from, const std::string& kept, mode_t mode)
+{
+    FileDescriptor source(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!source.valid()) throw EFCreateError(kept, SysErrorMessage(errno));
+    std::string name = kept + ".XXXXXX";
+    FileDescriptor copy(::mkostemp(name.data(), O_CLOEXEC));
+    if (!copy.valid()) throw EFCreateError(kept, SysErrorMessage(errno));
+    FileNameGuard temporary(name);
+    std::string buffer(1 << 20, '\0');
+    for (off_t offset = 0;;) {
+        const ssize_t n = ReadFully(source.get(), buffer.data(), buffer.size());
+        if (n < 0) throw EFCreateError(kept, SysErrorMessage(errno));
+        if (n == 0) break;
+        if (!WriteFullyAt(copy.get(), std::string_view(buffer.data(), static_cast<size_t>(n)), offset))
+            throw EFCreateError(kept, SysErrorMessage(errno));
+        offset += n;
+    }
+    if (::fchmod(copy.get(), mode) != 0 || ::fsync(copy.get()) != 0 || ::close(copy.release()) != 0)
+        throw EFCreateError(kept, SysErrorMessage(errno));
+    const int error = MoveIntoEmptyPlace(name, kept);
+    if (error == EEXIST) return false;
+    if (error != 0) throw EFCreateError(kept, SysErrorMessage(error));
+    temporary.Release();
+    return true;
 }
 
 void SyncFolderOf(const std::string& path)
