@@ -135,13 +135,14 @@ int MoveIntoEmptyPlace(const std::string& from, const std::string& to)
 }
 
 // Copies the file at `from` into a new file `kept`; false when that name is
-// taken. The copy is made under a temporary name and moved to `kept` whole,
-// so that a crash never leaves half a kept book under its name.
+// taken. The copy is made under a temporary name beside `from` (kept books
+// lie beside it too) and moved to `kept` whole, so that a crash never leaves
+// half a kept book under its name.
 bool CopyInto(const std::string& from, const std::string& kept, mode_t mode)
 {
     FileDescriptor source(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!source.valid()) throw EFCreateError(kept, SysErrorMessage(errno));
-    std::string name = kept + ".XXXXXX";
+    std::string name = from + ".XXXXXX";  // named as the save's own temporaries
     FileDescriptor copy(::mkostemp(name.data(), O_CLOEXEC));
     if (!copy.valid()) throw EFCreateError(kept, SysErrorMessage(errno));
     FileNameGuard temporary(name);
