@@ -24,29 +24,32 @@ public:
             data += take;
             size -= take;
             if (pending_ < kBlock) return;
-            Mix(block_);
+            lanes_ = Mixed(lanes_, block_);
             pending_ = 0;
         }
-        for (; size >= kBlock; data += kBlock, size -= kBlock) Mix(data);
+        // The lanes in locals, four apart, so that their multiplications overlap.
+        Lanes lanes = lanes_;
+        for (; size >= kBlock; data += kBlock, size -= kBlock) lanes = Mixed(lanes, data);
+        lanes_ = lanes;
         std::memcpy(block_, data, size);
         pending_ = size;
     }
 
     uint64_t Value() const
     {
-        uint64_t lanes[kLanes];
-        std::memcpy(lanes, lanes_, sizeof lanes);
         char last[kBlock] = {};
         std::memcpy(last, block_, pending_);
-        MixInto(lanes, last);
+        const Lanes lanes = Mixed(lanes_, last);
         uint64_t value = length_;
-        for (uint64_t lane : lanes) value = Scramble(value ^ lane);
+        for (uint64_t lane : {lanes.a, lanes.b, lanes.c, lanes.d}) value = Scramble(value ^ lane);
         return value;
     }
 
 private:
-    static constexpr size_t kLanes = 4;
-    static constexpr size_t kBlock = kLanes * sizeof(uint64_t);
+    struct Lanes {
+        uint64_t a, b, c, d;
+    };
+    static constexpr size_t kBlock = 4 * sizeof(uint64_t);
     static constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
 
     static uint64_t Scramble(uint64_t value)
@@ -54,18 +57,20 @@ private:
         value *= kMultiplier;
         return value ^ (value >> 29);
     }
-    // Four independent lanes, so that the multiplications overlap.
-    static void MixInto(uint64_t (&lanes)[kLanes], const char* block)
+    static uint64_t Word(const char* bytes)
     {
-        for (size_t lane = 0; lane < kLanes; ++lane) {
-            uint64_t word;
-            std::memcpy(&word, block + lane * sizeof word, sizeof word);
-            lanes[lane] = Scramble(lanes[lane] ^ word) + word;
-        }
+        uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
     }
-    void Mix(const char* block) { MixInto(lanes_, block); }
+    static uint64_t Lane(uint64_t lane, uint64_t word) { return Scramble(lane ^ word) + word; }
+    static Lanes Mixed(const Lanes& lanes, const char* block)
+    {
+        return {Lane(lanes.a, Word(block)), Lane(lanes.b, Word(block + 8)), Lane(lanes.c, Word(block + 16)),
+                Lane(lanes.d, Word(block + 24))};
+    }
 
-    uint64_t lanes_[kLanes] = {1, 2, 3, 4};
+    Lanes lanes_ = {1, 2, 3, 4};
     char block_[kBlock] = {};
     size_t pending_ = 0;
     uint64_t length_ = 0;
