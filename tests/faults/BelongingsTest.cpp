@@ -188,6 +188,10 @@ std::vector<BelongingsCase> Rows()
         {"an_acl_entry_saved_by_that_user", kAttributes | kOwners, User::Nobody,
          [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); },
          true, {}, kAnnAndAdded, std::nullopt, {}},
+        // A new file in the folder would take the folder's default ACL; the book has none.
+        {"a_folder_with_a_default_acl", kAttributes, User::Root,
+         [](const Place& p) { Must("setfacl -d -m u:nobody:rwx " + Quoted(p.folder)); }, true, {}, kAnnAndAdded,
+         std::nullopt, {}},
         {"user_attributes", kAttributes, User::Root,
          [](const Place& p) {
              Must("setfattr -n user.origin -v imported " + Quoted(p.book));
