@@ -22,6 +22,8 @@
 
 #include <cerrno>
 #include <ctime>
+#include <future>
+#include <system_error>
 
 namespace quenlark {
 
@@ -47,6 +49,17 @@ uint64_t DigestOf(std::string_view bytes)
     vcl::ContentDigest digest;
     digest.Add(bytes);
     return digest.Value();
+}
+
+// The digest of the text, worked out on a helper thread while the save waits
+// for the disk: the bytes do not change meanwhile, and nothing else is shared.
+std::future<uint64_t> DigestMeanwhile(std::string_view bytes)
+{
+    try {
+        return std::async(std::launch::async, DigestOf, bytes);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, DigestOf, bytes);  // no thread to be had: at the end
+    }
 }
 
 // The load failed or took the book only in part, and the user changed
@@ -88,6 +101,7 @@ void SaveAddressBook(const std::string& path, vcl::TListBox& addresses)
     if (vcl::Application->EndingSession() && NothingToSaveAtSessionEnd(items, path)) return;
     const vcl::LineStore::Text text = items.WrittenForm();
     const std::string stamp = TimeStampNow();
+    std::future<uint64_t> digest = DigestMeanwhile(text.View());
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         vcl::FileUnderSave book(path);
         std::optional<vcl::Replacement> replacement;
@@ -103,7 +117,7 @@ void SaveAddressBook(const std::string& path, vcl::TListBox& addresses)
         const std::optional<vcl::FileIdentity> written =
             replacement ? replacement->PutInPlace() : book.WriteInPlace(text.View());
         if (!written) continue;  // another program created the book meanwhile: that is the one to save over
-        items.SetFileOrigin({path, vcl::FileContent{*written, DigestOf(text.View())}});
+        items.SetFileOrigin({path, vcl::FileContent{*written, digest.get()}});
         if (!kept.Name().empty()) vcl::Application->ShowWarning(KeptBookWarning(path, kept.Release()));
         return;
     }
