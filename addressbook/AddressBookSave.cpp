@@ -106,9 +106,9 @@ void SaveAddressBook(const std::string& path, vcl::TListBox& addresses)
         vcl::FileUnderSave book(path);
         std::optional<vcl::Replacement> replacement;
         if (MayReplace(book)) replacement = vcl::Replacement::Prepare(book, text.View());
-        // Kept only once the new text is safely written, so that a failed
-        // save leaves no copy behind; a link would change with a book
-        // written in place, so then it is a copy.
+        // Kept once the new file is ready, before the book changes; a save
+        // that fails after it removes it again. A link would change with a
+        // book written in place, so then it is a copy.
         vcl::FileNameGuard kept;
         if (HoldsUnknownBytes(book, items.FileOrigin(), text.View())) {
             kept = book.KeepAside([&](int n) { return KeptBookPathFor(book.Target(), stamp, n); },
