@@ -130,6 +130,8 @@ struct BelongingsCase {
     std::optional<std::string> kept;    // the kept book; none: nothing kept
     // What else must hold after the close.
     std::function<void(const Place&)> alsoCheck;
+    // The book is written over in place (it keeps its inode), not replaced.
+    bool inPlace = false;
 };
 
 void PrintTo(const BelongingsCase& row, std::ostream* out) { *out << row.name; }
@@ -181,13 +183,13 @@ std::vector<BelongingsCase> Rows()
         // The saver may not give a new file to root: the book is written in place.
         {"saved_by_a_member_of_its_group", kOwners, User::Nobody,
          [](const Place& p) { Must("chown root:nogroup " + Quoted(p.book) + " && chmod 0664 " + Quoted(p.book)); },
-         true, {}, kAnnAndAdded, std::nullopt, {}},
+         true, {}, kAnnAndAdded, std::nullopt, {}, true},
         {"an_acl_entry", kAttributes, User::Root,
          [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); },
          true, {}, kAnnAndAdded, std::nullopt, {}},
         {"an_acl_entry_saved_by_that_user", kAttributes | kOwners, User::Nobody,
          [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); },
-         true, {}, kAnnAndAdded, std::nullopt, {}},
+         true, {}, kAnnAndAdded, std::nullopt, {}, true},
         // A new file in the folder would take the folder's default ACL; the book has none.
         {"a_folder_with_a_default_acl", kAttributes, User::Root,
          [](const Place& p) { Must("setfacl -d -m u:nobody:rwx " + Quoted(p.folder)); }, true, {}, kAnnAndAdded,
@@ -204,7 +206,7 @@ std::vector<BelongingsCase> Rows()
          [](const Place& p) {
              EXPECT_EQ(ReadFile(p.folder + "/other-name.txt"), kAnnAndAdded) << "the other name kept the old list";
              EXPECT_EQ(fs::hard_link_count(p.book), 2u);
-         }},
+         }, true},
         {"a_symbolic_link_to_the_book", kSymbolicLinks, User::Root,
          [](const Place& p) {
              fs::rename(p.book, p.folder + "/real.txt");
@@ -227,7 +229,7 @@ std::vector<BelongingsCase> Rows()
         // No new file may appear in the folder, the book itself may be written.
         {"a_read_only_folder", kOwners, User::Nobody,
          [](const Place& p) { Must("chmod 0666 " + Quoted(p.book) + " && chmod 0555 " + Quoted(p.folder)); }, true,
-         {}, kAnnAndAdded, std::nullopt, {}},
+         {}, kAnnAndAdded, std::nullopt, {}, true},
         {"rewritten_in_place_with_the_same_size_and_time", kNothing, User::Root, {}, true,
          [](const Place& p) { RewriteKeepingSizeAndTime(p.book, "bob@example.org\r\n"); }, kAnnAndAdded,
          "bob@example.org\r\n", {}},
@@ -306,6 +308,10 @@ TEST_P(Belongings, TheCloseKeepsWhatBelongsToTheBook)
     if (row.arrange) row.arrange(place);
     const bool existed = fs::exists(place.book);
     const std::string before = existed ? BelongingsOf(place.book) : "";
+    // Held open, so that its inode number cannot be given to a new file.
+    const int oldBook = ::open(place.book.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat old {};
+    ::fstat(oldBook, &old);
 
     const Said said = RunTheWindow(row, place);
     ::chmod(place.folder.c_str(), 0777);  // a row may have taken it away
@@ -314,7 +320,11 @@ TEST_P(Belongings, TheCloseKeepsWhatBelongsToTheBook)
     EXPECT_EQ(ReadFile(place.book), row.saved);
     if (existed) {
         EXPECT_EQ(BelongingsOf(place.book), before);
+        struct stat now {};
+        ::stat(place.book.c_str(), &now);
+        EXPECT_EQ(now.st_ino == old.st_ino, row.inPlace) << (row.inPlace ? "replaced" : "written in place");
     }
+    if (oldBook >= 0) ::close(oldBook);
     const std::vector<std::string> kept = KeptBooks(place.folder, "quenlark.txt");
     for (const std::string& name : LeftBeside(place.folder, "quenlark.txt")) {
         const bool expected = std::find(kept.begin(), kept.end(), name) != kept.end() ||
