@@ -11,6 +11,10 @@
 #   link_to_nothing  the book is a symbolic link to a file that does not exist:
 #                  the start says it cannot open it, the end creates the
 #                  link's target with the list, the link stays
+#   group_member   owned by root:nogroup, mode 0664, in a folder no one but root
+#                  may write (0555); the program runs as nobody, a member of
+#                  nogroup, on an X server of the test's own: the book is
+#                  written in place, owner, group and mode stay
 #   failed_load    another program holds the book while the program starts, then
 #                  lets it go; the list is not touched: the end replaces nothing
 #                  and keeps nothing (the user's close still writes the book,
@@ -116,11 +120,23 @@ case "$case_name" in
         ln -s elsewhere/book.txt "$BOOK"
         expected_beside=$'elsewhere\nquenlark\nquenlark.txt'
         ;;
+    group_member)
+        command -v setpriv >/dev/null || skip "setpriv is not installed (package util-linux)"
+        [[ $(id -u) == 0 ]] || skip "running the program as another user needs root"
+        chown root:nogroup "$BOOK"
+        chmod 0664 "$BOOK"
+        chmod 0555 "$BIN"
+        chmod 0755 "$WORK" "$CWD"
+        chown nobody:nogroup "$WORK/runtime"
+        # Without -auth the server takes local clients of any user.
+        start_own_x_server -screen 0 1280x1024x24
+        RUN_AS=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+        ;;
     failed_load) ;;
     *) fail "unknown case '$case_name'" ;;
 esac
-before=""
-[[ -e "$BOOK" ]] && before=$(belongings "$BOOK")
+before="" inode=""
+[[ -e "$BOOK" ]] && before=$(belongings "$BOOK") && inode=$(stat -L -c %i "$BOOK")
 
 case "$case_name" in
     link_to_nothing) start_past_the_error_box ;;
@@ -154,6 +170,9 @@ case "$case_name" in
     *) expect_book "$NEW_BOOK" ;;
 esac
 [[ -n "$before" ]] && expect_same "what stat and getfattr say of the book" "$before" "$(belongings "$BOOK")"
+if [[ "$case_name" == hard_link || "$case_name" == group_member ]]; then
+    [[ $(stat -L -c %i "$BOOK") == "$inode" ]] || fail "the book was replaced, not written in place"
+fi
 if [[ "$case_name" == hard_link ]]; then
     cmp -s "$BIN/other-name.txt" "$BOOK" || fail "the other name kept the old list"
     [[ $(stat -c %h "$BOOK") == 2 ]] || fail "the book lost its second name"
