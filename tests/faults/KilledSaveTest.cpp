@@ -8,10 +8,11 @@
 // Two ways of saving, one row each. The book replaced whole (the usual
 // save): after every kill the book is exactly one of the two texts (never a
 // mix, never empty, never missing). The book written in place (it has a
-// second hard link, which a new file would not keep): after every kill the
-// book is the new text over the old one, as far as the write got: a prefix
-// of the new text, then the old text from there on, never empty, never
-// anything else; the test counts how often a kill left each.
+// second hard link, which a new file would not keep; one window holds the
+// two lists in turn, so that each save writes over its own book): after
+// every kill the book is the new text over the old one, as far as the write
+// got: a prefix of the new text, then the old text from there on, never
+// empty, never anything else; the test counts how often a kill left each.
 //
 // Both: every kept book is one of the two texts whole; at most one temporary
 // file per kill is left beside the book; and a later save and load work as
@@ -73,6 +74,22 @@ Left WhatWasLeft(const std::string& book, const std::string& old, const std::str
 
 class KilledSave : public TwoBooks<60'000, 90'000>, public ::testing::WithParamInterface<Way> {
 protected:
+    // One window that loads the book and then holds the two lists in turn,
+    // saving each: it writes over its own book every time, keeping nothing,
+    // so that the kills fall on the write itself.
+    [[noreturn]] void SaveInTurnsFromOneWindow(bool startWithSecond, std::atomic<int>& savesBegun)
+    {
+        Panel window;
+        LoadAddressBook(book, *window.addresses, *window.log);
+        for (bool useSecond = startWithSecond;; useSecond = !useSecond) {
+            vcl::LineStore lines;
+            lines.AssignText(useSecond ? secondText : firstText);
+            window.addresses->Items().Assign(std::move(lines));
+            ++savesBegun;
+            SaveAddressBook(book, *window.addresses);
+        }
+    }
+
     // How long one save of either list takes here, to spread the kills over it.
     Clock::duration TimeOfOneSave()
     {
@@ -114,6 +131,7 @@ TEST_P(KilledSave, LeavesWhatItsWayOfSavingPromisesAndOneTemporaryAtMostPerKill)
         const bool startWithSecond = kill % 2 == 1;
         *savesBegun = 0;
         ChildProcess saver([&] {
+            if (inPlace) SaveInTurnsFromOneWindow(startWithSecond, *savesBegun);
             for (bool useSecond = startWithSecond;; useSecond = !useSecond) {
                 ++*savesBegun;
                 SaveAddressBook(book, useSecond ? second : first);
