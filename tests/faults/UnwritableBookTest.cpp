@@ -74,6 +74,29 @@ TEST_F(UnwritableBook, DiskFullKeepsTheOldBookAndALaterSaveSucceeds)
     EXPECT_TRUE(LeftBeside(mountPoint, bookName).empty());
 }
 
+// The same where the book is written in place (it has a second name): the
+// room is reserved before the first byte is written, so the full disk is
+// found while the old book is still whole.
+TEST_F(UnwritableBook, DiskFullInPlaceKeepsTheOldBookWhole)
+{
+    const std::string mountPoint = folder / "tiny";
+    fs::create_directory(mountPoint);
+    if (!MountTinyTmpfs(mountPoint, oldText.size() + 16 * 1024))
+        GTEST_SKIP() << "mounting a tmpfs needs root (CAP_SYS_ADMIN)";
+    struct Unmounter {
+        std::string path;
+        ~Unmounter() { Unmount(path); }
+    } unmount{mountPoint};
+    book = mountPoint + "/" + bookName;
+
+    LoadOldAndChangeTheList();
+    fs::create_hard_link(book, mountPoint + "/second-name.txt");
+    EXPECT_EQ(SaveMessage(), "Stream write error");
+    EXPECT_EQ(ReadFile(book), oldText);
+    EXPECT_EQ(LeftBeside(mountPoint, bookName), std::vector<std::string>{"second-name.txt"});
+    ExpectTheListKept();
+}
+
 // Kept: the old book, its folder's content, the list; every close fails the
 // same way until the file is writable again.
 TEST_F(UnwritableBook, ReadOnlyBookKeepsTheOldBookUntilWritableAgain)
