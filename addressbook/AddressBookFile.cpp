@@ -1,27 +1,11 @@
 #include "AddressBookFile.h"
 
-#include "AddressBookPath.h"
-#include "platform/Application.h"
-#include "platform/ExecutablePath.h"
-#include "platform/LineFile.h"
+#include "AddressBookReadAhead.h"
 #include "platform/SysUtils.h"
-
-#include <ctime>
 
 namespace quenlark {
 
 namespace {
-
-// The local time, to the second, as the kept book's name shows it.
-std::string TimeStampNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local {};
-    ::localtime_r(&now, &local);
-    char text[32];
-    const size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return std::string(text, length);
-}
 
 // "Addresses: N"
 std::string CountLine(int count)
@@ -33,23 +17,15 @@ std::string CountLine(int count)
 
 void LoadAddressBook(const std::string& path, vcl::TListBox& addresses, vcl::TListBox& log)
 {
-    addresses.Items().LoadFromFile(path);
-    log.Items().Add(CountLine(addresses.Items().Count()));
+    vcl::TStrings& items = addresses.Items();
+    // Until every line is in, whatever is at the path was not read.
+    items.SetFileOrigin({path, std::nullopt});
+    vcl::LinesRead read = ReadAddressBook(path);
+    items.Assign(std::move(read.lines));
+    // A book whose text ended at a zero byte has more than the list holds.
+    if (!read.zeroByte) items.SetFileOrigin({path, read.file});
+    log.Items().Add(CountLine(items.Count()));
     addresses.SetItemIndex(0);  // selects nothing in an empty list
-}
-
-void ReadAddressBookAhead()
-{
-    const std::string executable = vcl::ExecutablePathFromSystem();
-    if (!executable.empty()) vcl::ReadLinesAhead(AddressBookPathFor(executable));
-}
-
-void SaveAddressBook(const std::string& path, vcl::TListBox& addresses)
-{
-    const std::string stamp = TimeStampNow();
-    const std::string kept = addresses.Items().SaveToFile(
-        path, [&](const std::string& file, int attempt) { return KeptBookPathFor(file, stamp, attempt); });
-    if (!kept.empty()) vcl::Application->ShowWarning(KeptBookWarning(path, kept));
 }
 
 std::string KeptBookWarning(const std::string& path, const std::string& keptPath)

@@ -1,6 +1,6 @@
 // Quenlark: the program entry.
 #include "Form1.h"
-#include "addressbook/AddressBookFile.h"
+#include "addressbook/AddressBookReadAhead.h"
 #include "platform/Application.h"
 
 int main(int argc, char** argv)

@@ -98,7 +98,7 @@ void CheckReadingAnyBytes(const TempFolder& folder, std::string_view input)
     const Lines expected = ReadByTheRule(input);
     Check(ItemsOf(list) == expected, "loading differs from the reading rule");
 
-    list.SaveToFile(path);
+    WriteFile(path, list.WrittenForm().View());
     Check(ReadFile(path) == WrittenForm(expected), "saving a loaded list wrote other bytes");
     Check(LoadedFrom(path) == expected, "a saved list did not load back the same");
 }
@@ -111,7 +111,7 @@ void CheckWriteThenRead(const TempFolder& folder, std::string_view input)
     Check(ItemsOf(list) == items, "the list does not hold what was added");
 
     const std::string path = folder / "write.txt";
-    list.SaveToFile(path);
+    WriteFile(path, list.WrittenForm().View());
     Check(ReadFile(path) == WrittenForm(items), "saving wrote other bytes");
     Check(LoadedFrom(path) == items, "the list did not come back byte for byte");
 }

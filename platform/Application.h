@@ -61,6 +61,8 @@ public:
     // keeps, then the program ends. A failed save is reported on standard
     // error and gives a non-zero exit code.
     void EndSession();
+    // True while EndSession runs the close handler.
+    bool EndingSession() const { return endingSession_; }
 
     // Test seam: destroys every form and clears the terminated mark, so the
     // next test starts as the program does.

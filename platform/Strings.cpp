@@ -1,11 +1,8 @@
 #include "Strings.h"
 
 #include "Exceptions.h"
-#include "FileStreams.h"
-#include "LineFile.h"
 
 #include <new>
-#include <optional>
 
 namespace vcl {
 
@@ -34,6 +31,7 @@ int TStrings::Add(std::string_view line)
         throw EStringListError::InsertRefused();
     }
     const int index = Count() - 1;
+    modified_ = true;
     if (updating_ > 0) changedWhileUpdating_ = true;
     else if (listener_) listener_->ItemAppended(index);
     return index;
@@ -43,6 +41,7 @@ void TStrings::Delete(int index)
 {
     CheckIndex(index);
     lines_.Erase(static_cast<size_t>(index));
+    modified_ = true;
     if (updating_ > 0) changedWhileUpdating_ = true;
     else if (listener_) listener_->ItemRemoved(index);
 }
@@ -50,6 +49,7 @@ void TStrings::Delete(int index)
 void TStrings::Clear()
 {
     lines_.Clear();
+    modified_ = true;
     NotifyReset();
 }
 
@@ -58,31 +58,23 @@ int TStrings::IndexOfFirstContaining(std::string_view text) const
     return static_cast<int>(lines_.FirstContaining(text));
 }
 
-void TStrings::LoadFromFile(const std::string& path)
+void TStrings::Assign(LineStore lines)
 {
-    // Until every line is in, whatever is at the path was not read.
-    filePath_ = path;
-    fileRead_.reset();
-    std::optional<LinesRead> readAhead = TakeLinesReadAhead(path);
-    LinesRead read = readAhead ? std::move(*readAhead) : ReadLines(path);
     BeginUpdate();
-    lines_ = std::move(read.lines);
+    lines_ = std::move(lines);
     const bool refused = Count() > capacity_;
     if (refused) lines_.Truncate(static_cast<size_t>(capacity_));
     changedWhileUpdating_ = true;
+    modified_ = false;
     EndUpdate();
     if (refused) throw EStringListError::InsertRefused();
-    fileRead_ = read.file;
 }
 
-std::string TStrings::SaveToFile(const std::string& path, const KeptName& keptName)
+LinesRead TStrings::LoadFromFile(const std::string& path)
 {
-    std::optional<KeepUnread> keep;
-    if (keptName && path == filePath_) keep = KeepUnread{fileRead_, keptName};
-    const SaveOutcome saved = WriteWholeFileAtomically(path, lines_.JoinWithCrLf().View(), keep ? &*keep : nullptr);
-    filePath_ = path;
-    fileRead_ = saved.written;
-    return saved.keptAs;
+    LinesRead read = ReadLines(path);
+    Assign(std::move(read.lines));
+    return read;
 }
 
 void TStrings::EndUpdate()

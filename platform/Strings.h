@@ -2,13 +2,14 @@
 // The item list of a list box: count, item text, append, delete, and the file
 // load and save with the address book's reading and writing rules.
 #include "FileIdentity.h"
+#include "LineFile.h"
 #include "LineStore.h"
 
 #include <climits>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vcl {
 
@@ -38,21 +39,27 @@ public:
     // The first item that contains `text` byte for byte, or -1.
     int IndexOfFirstContaining(std::string_view text) const;
 
-    // Where a save keeps a file it must not lose: the first free one of
-    // keptName(file, 1), keptName(file, 2), ..., beside `file`.
-    using KeptName = std::function<std::string(const std::string& file, int attempt)>;
+    // Replaces the items with the lines given (the view is told once) and
+    // marks the list unmodified. Fails with "Unable to insert a line" when
+    // there are more than the list has room for, keeping those that fit.
+    void Assign(LineStore lines);
+    // Replaces the items with the file's lines (reading rule), read in one
+    // piece, as Assign does; gives back what was read.
+    LinesRead LoadFromFile(const std::string& path);
+    // Every item followed by CR LF: the bytes a save writes.
+    LineStore::Text WrittenForm() const { return lines_.JoinWithCrLf(); }
+    // Whether the items changed since they were last assigned or loaded.
+    bool Modified() const { return modified_; }
 
-    // Replaces the items with the file's lines (reading rule). The whole file
-    // is read in one piece; the view is told once, at the end. The items
-    // remember which file they were read from, or that a file at `path`
-    // could not be read whole.
-    void LoadFromFile(const std::string& path);
-    // Writes every item followed by CR LF, replacing the file in one piece.
-    // With `keptName`, when the items were loaded from `path` (or the load
-    // failed there) and the file now there is not the one they were read
-    // from, that file is kept first (see WriteWholeFileAtomically); gives back
-    // where, or empty. The written file is then the one the items hold.
-    std::string SaveToFile(const std::string& path, const KeptName& keptName = {});
+    // The file the items were last loaded from or saved to, as the program
+    // records it for its next save: the path, and what the file held then
+    // (none when the items do not hold the whole of it).
+    struct Origin {
+        std::string path;
+        std::optional<FileContent> content;
+    };
+    const Origin& FileOrigin() const { return origin_; }
+    void SetFileOrigin(Origin origin) { origin_ = std::move(origin); }
 
     void BeginUpdate() { ++updating_; }
     void EndUpdate();
@@ -68,10 +75,8 @@ private:
     void NotifyReset();
 
     LineStore lines_;
-    // The file the items were last loaded from or saved to, and which file
-    // that was; no identity when the load could not read it whole.
-    std::string filePath_;
-    std::optional<FileIdentity> fileRead_;
+    Origin origin_;
+    bool modified_ = false;
     Listener* listener_ = nullptr;
     int updating_ = 0;
     bool changedWhileUpdating_ = false;

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -87,6 +88,21 @@ void SaveOurs(benchmark::State& state, World& world)
     if (ReadFile(path) != world.text) state.SkipWithError("the save wrote other bytes");
 }
 
+// The same save where the book has a second name: a new file would not keep
+// it, so the book is written over in place (write, cut, fsync).
+void SaveInPlaceOurs(benchmark::State& state, World& world)
+{
+    world.EnsureLoaded();
+    const std::string path = world.folder / "saved-in-place.txt";
+    const std::string secondName = world.folder / "saved-in-place-second-name.txt";
+    if (!std::filesystem::exists(secondName)) {
+        WriteFile(path, "");
+        std::filesystem::create_hard_link(path, secondName);
+    }
+    for (auto _ : state) TimeOne(state, [&] { SaveAddressBook(path, *world.panel.addresses); });
+    if (ReadFile(secondName) != world.text) state.SkipWithError("the save in place wrote other bytes");
+}
+
 // One write of the same bytes, from memory that holds them already, and one
 // fsync, replacing a file of the same size in the same folder (its old
 // blocks are freed in the truncation, as ours are when the rename replaces it).
@@ -113,6 +129,7 @@ void RegisterFileBenchmarks()
     Register("Load/floor", [](benchmark::State& s) { LoadFloor(s, TheWorld()); }, 1);
     Register("Save/ours", [](benchmark::State& s) { SaveOurs(s, TheWorld()); }, 1);
     Register("Save/floor", [](benchmark::State& s) { SaveFloor(s, TheWorld()); }, 1);
+    Register("SaveInPlace/ours", [](benchmark::State& s) { SaveInPlaceOurs(s, TheWorld()); }, 1);
     Register("Load10M/ours", [](benchmark::State& s) { LoadOurs(s, TheLargeWorld()); }, 1);
     Register("Load10M/floor", [](benchmark::State& s) { LoadFloor(s, TheLargeWorld()); }, 1);
     Register("Save10M/ours", [](benchmark::State& s) { SaveOurs(s, TheLargeWorld()); }, 1);

@@ -47,6 +47,10 @@ const Pair kPairs[] = {
      "Save 1,000,000 addresses (SaveAddressBook: temporary file, fsync, rename) "
      "vs one write + fsync",
      {2, 0}},
+    {"SaveInPlace/ours", "Save/floor",
+     "Save 1,000,000 addresses in place (the book has a second hard link: write over it, cut, fsync) "
+     "vs one write + fsync",
+     {2, 0}},
     {"Save10M/ours", "Save/ours",
      "Save 10,000,000 addresses, time per million vs the save of 1,000,000", {1.2, 0}, 10},
     {"Save10M/floor", "Save/floor",

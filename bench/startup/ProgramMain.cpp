@@ -2,7 +2,7 @@
 // its first complete paint. Nothing else differs.
 #include "FirstPaintProbe.h"
 
-#include "addressbook/AddressBookFile.h"
+#include "addressbook/AddressBookReadAhead.h"
 #include "app/Form1.h"
 #include "platform/Application.h"
 #include "platform/Form.h"

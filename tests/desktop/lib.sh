@@ -84,6 +84,8 @@ require_clipboard() {
 # the program under a whole-window scale sets SCALE to it (whole numbers).
 SCALE=1
 WORK="" BIN="" CWD="" BOOK="" PROGRAM="" PROGRAM_PID="" WINDOW="" ORIGIN_X=0 ORIGIN_Y=0 EXIT_CODE=""
+# A command the program is started through (setpriv, to run it as another user).
+RUN_AS=()
 # Helpers a test started (an X server, a window manager, a bus, a selection
 # owner), ended last-started first by stop_helpers.
 HELPER_PIDS=()
@@ -231,7 +233,7 @@ launch_program() {  # launch_program [ARGUMENTS...]
     (
         cd "$CWD"
         QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$WORK/runtime" \
-            exec "$PROGRAM" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
+            exec "${RUN_AS[@]}" "$PROGRAM" "$@" >"$WORK/stdout" 2>"$WORK/stderr"
     ) &
     PROGRAM_PID=$!
 }

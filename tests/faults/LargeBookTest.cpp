@@ -1,5 +1,6 @@
 // Books far larger than a person collects, loaded into the real list box and
-// saved back: one line of 100 MB, and ten million addresses.
+// saved back: one line of 100 MB, and ten million addresses; and a book of a
+// gigabyte that holds two addresses and then zero bytes.
 //
 // Kept: every byte. The line stays one address; the ten million stay ten
 // million, in order, counted in the activity log; the saved file is the
@@ -7,6 +8,8 @@
 #include "FaultSupport.h"
 
 #include <cstring>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -97,6 +100,30 @@ TEST_F(LargeBook, TenMillionAddressesLoadCountAndSaveByteForByte)
     EXPECT_EQ(saved.size(), text.size() - 5 + 9);
     EXPECT_TRUE(saved.compare(0, text.size() - 5, text, 5) == 0) << "the kept addresses differ";
     EXPECT_EQ(saved.substr(saved.size() - 9), "added@q\r\n");
+}
+
+// Two addresses, then a gigabyte of zero bytes (a sparse file: it takes no
+// disk). The text ends at the first zero byte, and so does the read: the
+// load, in a child process of its own, grows its memory by a few megabytes,
+// not by the gigabyte.
+TEST_F(LargeBook, AGigabyteOfZerosAfterTwoAddressesIsNotBroughtIntoMemory)
+{
+    WriteFile(book, "ann@example.org\r\nbob@example.org\r\n");
+    ASSERT_EQ(::truncate(book.c_str(), 1LL << 30), 0);
+    const std::optional<std::string> said = InChildWithin(120, [&] {
+        rusage before {};
+        ::getrusage(RUSAGE_SELF, &before);
+        LoadAddressBook(book, *panel.addresses, *panel.log);
+        rusage after {};
+        ::getrusage(RUSAGE_SELF, &after);
+        return std::to_string(panel.addresses->Items().Count()) + " addresses, " +
+               std::to_string((after.ru_maxrss - before.ru_maxrss) / 1024) + " MiB";
+    });
+    ASSERT_TRUE(said.has_value()) << "the load did not end";
+    const size_t comma = said->find(", ");
+    ASSERT_NE(comma, std::string::npos) << *said;
+    EXPECT_EQ(said->substr(0, comma), "2 addresses");
+    EXPECT_LT(std::stol(said->substr(comma + 2)), 64) << "the load grew by " << *said;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 // the list, whose next save (with memory to spare) writes it whole.
 #include "FaultSupport.h"
 
+#include "addressbook/AddressBookReadAhead.h"
 #include "platform/AddressSanitizer.h"
-#include "platform/LineFile.h"
 #include "tests/support/ProcessMemory.h"
 
 #include <cstdio>
@@ -58,7 +58,7 @@ std::string OutOfMemory::LoadWithLittleMemory(bool readAhead)
 {
     return WithLittleMemory(kRoom, [&] {
         try {
-            if (readAhead) vcl::ReadLinesAhead(book);
+            if (readAhead) quenlark::ReadAddressBookAhead(book);
             LoadAddressBook(book, *panel.addresses, *panel.log);
             return std::string("loaded");
         } catch (const std::bad_alloc&) {

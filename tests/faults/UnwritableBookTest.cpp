@@ -1,6 +1,7 @@
 // A close whose save cannot be done, over a real list box and a book of some
-// thousands of addresses: the disk is full, the book is read-only, its folder
-// takes no new file, the book was replaced by a folder. Each row names what
+// thousands of addresses: the disk is full, the book is read-only, the book
+// was replaced by a folder; and its folder takes no new file, where the book
+// is written in place instead. Each row names what
 // is kept; in every row the list box keeps every address (the window stays
 // open with them) and a later save, once the cause is gone, writes them all.
 #include "FaultSupport.h"
@@ -73,6 +74,29 @@ TEST_F(UnwritableBook, DiskFullKeepsTheOldBookAndALaterSaveSucceeds)
     EXPECT_TRUE(LeftBeside(mountPoint, bookName).empty());
 }
 
+// The same where the book is written in place (it has a second name): the
+// room is reserved before the first byte is written, so the full disk is
+// found while the old book is still whole.
+TEST_F(UnwritableBook, DiskFullInPlaceKeepsTheOldBookWhole)
+{
+    const std::string mountPoint = folder / "tiny";
+    fs::create_directory(mountPoint);
+    if (!MountTinyTmpfs(mountPoint, oldText.size() + 16 * 1024))
+        GTEST_SKIP() << "mounting a tmpfs needs root (CAP_SYS_ADMIN)";
+    struct Unmounter {
+        std::string path;
+        ~Unmounter() { Unmount(path); }
+    } unmount{mountPoint};
+    book = mountPoint + "/" + bookName;
+
+    LoadOldAndChangeTheList();
+    fs::create_hard_link(book, mountPoint + "/second-name.txt");
+    EXPECT_EQ(SaveMessage(), "Stream write error");
+    EXPECT_EQ(ReadFile(book), oldText);
+    EXPECT_EQ(LeftBeside(mountPoint, bookName), std::vector<std::string>{"second-name.txt"});
+    ExpectTheListKept();
+}
+
 // Kept: the old book, its folder's content, the list; every close fails the
 // same way until the file is writable again.
 TEST_F(UnwritableBook, ReadOnlyBookKeepsTheOldBookUntilWritableAgain)
@@ -94,24 +118,25 @@ TEST_F(UnwritableBook, ReadOnlyBookKeepsTheOldBookUntilWritableAgain)
     EXPECT_EQ(ReadFile(book), newText);
 }
 
-// Kept: the old book (itself writable, but no new file may appear beside
-// it), the folder's content, the list.
-TEST_F(UnwritableBook, UnwritableFolderKeepsTheOldBookUntilWritableAgain)
+// A folder that takes no new file while the book itself may be written: the
+// book is written in place, as the plain save does, and keeps its inode.
+TEST_F(UnwritableBook, UnwritableFolderWithAWritableBookIsSavedInPlace)
 {
     LoadOldAndChangeTheList();
+    struct stat before {};
+    ASSERT_EQ(::stat(book.c_str(), &before), 0);
     if (!SetImmutable(folder.Path().string(), true))
         GTEST_SKIP() << "chattr +i is not available on " << folder.Path();
     const std::string message = SaveMessage();
-    const std::string kept = ReadFile(book);
     const auto beside = LeftBeside(folder.Path(), bookName);
     SetImmutable(folder.Path().string(), false);
 
-    EXPECT_EQ(message, CreateFailure(book, "Operation not permitted"));
-    EXPECT_EQ(kept, oldText);
-    EXPECT_TRUE(beside.empty());
-    ExpectTheListKept();
-    EXPECT_EQ(SaveMessage(), "(no error)");
+    EXPECT_EQ(message, "(no error)");
     EXPECT_EQ(ReadFile(book), newText);
+    struct stat after {};
+    ASSERT_EQ(::stat(book.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "replaced, not written in place";
+    EXPECT_TRUE(beside.empty());
 }
 
 // Kept: the folder that took the book's place and everything in it, the

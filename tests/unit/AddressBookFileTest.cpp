@@ -79,7 +79,7 @@ TEST_F(AddressBookFile, ACyrillicFolderWorksAndIsNamedInTheCodePageInMessages)
 
 TEST_F(AddressBookFile, SaveWritesTheReadLinesInCrLfForm)
 {
-    WriteFile(book, "a\rb\nc\0ignored"s);
+    WriteFile(book, "a\rb\nc");
     quenlark::LoadAddressBook(book, *panel.addresses, *panel.log);
     quenlark::SaveAddressBook(book, *panel.addresses);
     EXPECT_EQ(ReadFile(book), "a\r\nb\r\nc\r\n");

@@ -1,7 +1,8 @@
-// Whole-file reading and the atomic save on real files: share modes through
-// open-file-description locks, and every way a save can fail leaving the old
-// file intact.
+// Whole-file reading and the steps of a save on real files: share modes
+// through open-file-description locks, the replace and the in-place write,
+// every way a save can fail leaving the old file intact, and the kept copy.
 #include "platform/Exceptions.h"
+#include "platform/FileSave.h"
 #include "platform/FileStreams.h"
 #include "tests/support/HeldFile.h"
 #include "tests/support/Privileges.h"
@@ -24,6 +25,15 @@ using namespace quenlark::testing;
 size_t FilesIn(const fs::path& folder)
 {
     return static_cast<size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+}
+
+// A save made of the layer's steps: the file replaced whole, or written in
+// place where the replace is refused.
+void Save(const std::string& path, std::string_view bytes)
+{
+    vcl::FileUnderSave file(path);
+    std::optional<vcl::Replacement> replacement = vcl::Replacement::Prepare(file, bytes);
+    if (!replacement || !replacement->PutInPlace()) file.WriteInPlace(bytes);
 }
 
 class FileStreams : public ::testing::Test {
@@ -62,7 +72,7 @@ TEST_F(FileStreams, AFolderIsNoFile)
     fs::create_directory(book);
     EXPECT_EQ(MessageOf([&] { vcl::ReadWholeFileShared(book); }),
               "Cannot open file \"" + book + "\". Is a directory");
-    EXPECT_EQ(MessageOf([&] { vcl::WriteWholeFileAtomically(book, "x"); }),
+    EXPECT_EQ(MessageOf([&] { Save(book, "x"); }),
               "Cannot create file \"" + book + "\". Is a directory");
     EXPECT_TRUE(fs::is_directory(book));
 }
@@ -80,9 +90,9 @@ TEST_F(FileStreams, AFileTheUserMayNotReadCannotBeOpened)
 TEST_F(FileStreams, SaveReplacesTheWholeFileAndLeavesNoTemporary)
 {
     WriteFile(book, "a much longer old text\r\n");
-    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    Save(book, "new\r\n");
     EXPECT_EQ(ReadFile(book), "new\r\n");
-    vcl::WriteWholeFileAtomically(book, "");
+    Save(book, "");
     EXPECT_EQ(ReadFile(book), "");
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
@@ -91,7 +101,7 @@ TEST_F(FileStreams, SaveKeepsTheFileMode)
 {
     WriteFile(book, oldText);
     ::chmod(book.c_str(), 0640);
-    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    Save(book, "new\r\n");
     struct stat info {};
     ASSERT_EQ(::stat(book.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
@@ -102,7 +112,7 @@ TEST_F(FileStreams, SaveThroughASymlinkKeepsTheLink)
     const std::string target = folder / "real.txt";
     WriteFile(target, oldText);
     fs::create_symlink(target, book);
-    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    Save(book, "new\r\n");
     EXPECT_TRUE(fs::is_symlink(book));
     EXPECT_EQ(ReadFile(target), "new\r\n");
 }
@@ -112,7 +122,7 @@ TEST_F(FileStreams, SaveFailsWhileAnotherReadsTheFile)
     WriteFile(book, oldText);
     HeldFile reader(book, F_RDLCK);
     ASSERT_TRUE(reader.Locked());
-    EXPECT_EQ(MessageOf([&] { vcl::WriteWholeFileAtomically(book, "new\r\n"); }),
+    EXPECT_EQ(MessageOf([&] { Save(book, "new\r\n"); }),
               "Cannot create file \"" + book + "\". Resource temporarily unavailable");
     EXPECT_EQ(ReadFile(book), oldText);
 }
@@ -121,12 +131,12 @@ TEST_F(FileStreams, ReadOnlyFileCannotBeCreatedUntilWritableAgain)
 {
     WriteFile(book, oldText);
     if (!SetImmutable(book, true)) GTEST_SKIP() << "chattr +i is not available here";
-    const std::string message = MessageOf([&] { vcl::WriteWholeFileAtomically(book, "new\r\n"); });
+    const std::string message = MessageOf([&] { Save(book, "new\r\n"); });
     SetImmutable(book, false);
     EXPECT_EQ(message, "Cannot create file \"" + book + "\". Operation not permitted");
     EXPECT_EQ(ReadFile(book), oldText);
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
-    vcl::WriteWholeFileAtomically(book, "new\r\n");
+    Save(book, "new\r\n");
     EXPECT_EQ(ReadFile(book), "new\r\n");
 }
 
@@ -135,7 +145,7 @@ TEST_F(FileStreams, FolderWithoutWritePermissionCannotTakeTheFile)
     WriteFile(book, oldText);
     ::chmod(folder.Path().c_str(), 0755);
     const std::string said = RunAsNobody([&] {
-        return MessageOf([&] { vcl::WriteWholeFileAtomically(folder / "other.txt", "new\r\n"); });
+        return MessageOf([&] { Save(folder / "other.txt", "new\r\n"); });
     });
     if (said.empty()) GTEST_SKIP() << "cannot run a child as user nobody here";
     EXPECT_EQ(said, "Cannot create file \"" + (folder / "other.txt") + "\". Permission denied");
@@ -150,10 +160,10 @@ TEST_F(FileStreams, FullDiskIsAStreamWriteErrorAndTheOldFileStays)
     const std::string tinyBook = mountPoint + "/book.txt";
     WriteFile(tinyBook, oldText);
     const std::string huge(256 * 1024, 'x');
-    const std::string message = MessageOf([&] { vcl::WriteWholeFileAtomically(tinyBook, huge); });
+    const std::string message = MessageOf([&] { Save(tinyBook, huge); });
     const std::string kept = ReadFile(tinyBook);
     const size_t files = FilesIn(mountPoint);
-    vcl::WriteWholeFileAtomically(tinyBook, "fits\r\n");  // once there is room again
+    Save(tinyBook, "fits\r\n");  // once there is room again
     const std::string after = ReadFile(tinyBook);
     Unmount(mountPoint);
     EXPECT_EQ(message, "Stream write error");
@@ -162,16 +172,15 @@ TEST_F(FileStreams, FullDiskIsAStreamWriteErrorAndTheOldFileStays)
     EXPECT_EQ(after, "fits\r\n");
 }
 
-// A save that keeps the file it replaces because its text was not made from
-// it: the kept names are tried in order and an earlier kept file is never
-// overwritten.
+// A file kept beside itself: the kept names are tried in order and an
+// earlier kept file is never overwritten.
 class KeepingSave : public FileStreams {
 protected:
-    vcl::KeepUnread NothingRead()
+    std::string Kept(bool mayLink)
     {
-        return {std::nullopt, [](const std::string& file, int attempt) {
-                    return file + ".kept" + std::to_string(attempt);
-                }};
+        vcl::FileUnderSave file(book);
+        return file.KeepAside([&](int attempt) { return book + ".kept" + std::to_string(attempt); }, mayLink)
+            .Release();
     }
 };
 
@@ -180,57 +189,47 @@ TEST_F(KeepingSave, KeepsTheFileUnderTheFirstFreeNameAndOverwritesNoEarlierOne)
     WriteFile(book, oldText);
     WriteFile(book + ".kept1", "earlier 1\r\n");
     WriteFile(book + ".kept2", "earlier 2\r\n");
-    const vcl::KeepUnread keep = NothingRead();
-    const vcl::SaveOutcome saved = vcl::WriteWholeFileAtomically(book, "new\r\n", &keep);
-    EXPECT_EQ(saved.keptAs, book + ".kept3");
+    EXPECT_EQ(Kept(true), book + ".kept3");
     EXPECT_EQ(ReadFile(book + ".kept3"), oldText);
     EXPECT_EQ(ReadFile(book + ".kept1"), "earlier 1\r\n");
     EXPECT_EQ(ReadFile(book + ".kept2"), "earlier 2\r\n");
-    EXPECT_EQ(ReadFile(book), "new\r\n");
-    EXPECT_EQ(FilesIn(folder.Path()), 4u);
-
-    // The file written is the one the next save finds: nothing more is kept.
-    const vcl::KeepUnread written{saved.written, keep.keptName};
-    EXPECT_EQ(vcl::WriteWholeFileAtomically(book, "newer\r\n", &written).keptAs, "");
     EXPECT_EQ(FilesIn(folder.Path()), 4u);
 }
 
 // Where the file system refuses another hard link (here: the file already
-// has as many as ext4 allows), the file is kept as a copy.
-TEST_F(KeepingSave, KeepsACopyWhereLinksAreRefused)
+// has as many as ext4 allows), or a link is not wanted (the file is about to
+// be written in place), the file is kept as a copy.
+TEST_F(KeepingSave, KeepsACopyWhereLinksAreRefusedOrNotWanted)
 {
     WriteFile(book, oldText);
+    EXPECT_EQ(Kept(false), book + ".kept1");
+    struct stat kept {};
+    ASSERT_EQ(::stat((book + ".kept1").c_str(), &kept), 0);
+    EXPECT_EQ(kept.st_nlink, 1u) << "a link, not a copy";
+
     const fs::path links = folder.Path() / "links";
     fs::create_directory(links);
     int made = 0;
     while (::link(book.c_str(), (links / std::to_string(made)).c_str()) == 0) ++made;
     if (errno != EMLINK) GTEST_SKIP() << "this file system allows any number of links (stopped at " << made << ")";
-
-    const vcl::KeepUnread keep = NothingRead();
-    const vcl::SaveOutcome saved = vcl::WriteWholeFileAtomically(book, "new\r\n", &keep);
-    EXPECT_EQ(saved.keptAs, book + ".kept1");
-    EXPECT_EQ(ReadFile(book + ".kept1"), oldText);
-    struct stat kept {};
-    ASSERT_EQ(::stat((book + ".kept1").c_str(), &kept), 0);
+    EXPECT_EQ(Kept(true), book + ".kept2");
+    EXPECT_EQ(ReadFile(book + ".kept2"), oldText);
+    ASSERT_EQ(::stat((book + ".kept2").c_str(), &kept), 0);
     EXPECT_EQ(kept.st_nlink, 1u) << "a link, not a copy";
-    EXPECT_EQ(ReadFile(book), "new\r\n");
     fs::remove_all(links);
 }
 
 // A file that can be neither linked nor read (a user who may write the book
 // but not read it, with links to others' files forbidden) cannot be kept:
-// the save fails naming the kept file, and replaces nothing.
-TEST_F(KeepingSave, AFileThatCannotBeKeptIsNotReplaced)
+// keeping it fails naming the kept file, and leaves nothing behind.
+TEST_F(KeepingSave, AFileThatCannotBeKeptFailsNamingTheKeptFile)
 {
     if (ReadFile("/proc/sys/fs/protected_hardlinks") != "1\n")
         GTEST_SKIP() << "hard links to other users' files are allowed here";
     WriteFile(book, oldText);
     ::chmod(folder.Path().c_str(), 0777);
     ::chmod(book.c_str(), 0622);  // others may write it, not read it
-    const std::string said = RunAsNobody([&] {
-        const vcl::KeepUnread keep = NothingRead();
-        return MessageOf([&] { vcl::WriteWholeFileAtomically(book, "new\r\n", &keep); });
-    });
+    const std::string said = RunAsNobody([&] { return MessageOf([&] { Kept(true); }); });
     if (said.empty()) GTEST_SKIP() << "cannot run a child as user nobody here";
     EXPECT_EQ(said, "Cannot create file \"" + book + ".kept1\". Permission denied");
     EXPECT_EQ(ReadFile(book), oldText);

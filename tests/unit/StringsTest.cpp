@@ -79,31 +79,12 @@ TEST(Strings, TheViewIsToldOnceForAWholeLoad)
     EXPECT_EQ(listener.events, "reset;add2;del0;");
 }
 
-// The program reads its book ahead on a helper thread while it builds its
-// window; the load of that file takes those lines, and the view is still
-// told once.
-TEST(Strings, ALoadTakesTheLinesReadAheadAndTellsTheViewOnce)
-{
-    TempFolder folder;
-    const std::string book = folder / "book.txt";
-    WriteFile(book, "a\r\nb\r\n");
-    vcl::ReadLinesAhead(book);
-    vcl::TStrings items;
-    RecordingListener listener;
-    items.SetListener(&listener);
-    items.LoadFromFile(book);
-    EXPECT_EQ(listener.events, "reset;");
-    ASSERT_EQ(items.Count(), 2);
-    EXPECT_EQ(items.Get(1), "b");
-    EXPECT_FALSE(vcl::TakeLinesReadAhead(book).has_value()) << "the load took them";
-}
-
-TEST(Strings, SaveThenLoadGivesTheSameItems)
+TEST(Strings, TheWrittenFormLoadsBackAsTheSameItems)
 {
     TempFolder folder;
     vcl::TStrings items;
     for (const char* line : {"anna@example.org", "", " spaced ", "\xC0\xE4\xF0\xE5\xF1"}) items.Add(line);
-    items.SaveToFile(folder / "book.txt");
+    WriteFile(folder / "book.txt", items.WrittenForm().View());
     EXPECT_EQ(ReadFile(folder / "book.txt"), "anna@example.org\r\n\r\n spaced \r\n\xC0\xE4\xF0\xE5\xF1\r\n");
     vcl::TStrings again;
     again.LoadFromFile(folder / "book.txt");

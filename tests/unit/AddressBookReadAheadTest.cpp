@@ -1,8 +1,8 @@
-// A file's lines read ahead on a helper thread: taking them gives exactly
+// The address book read ahead on a helper thread: taking it gives exactly
 // what reading the file then gives, lines or error, and only to the load of
 // the same path, once.
+#include "addressbook/AddressBookReadAhead.h"
 #include "platform/Exceptions.h"
-#include "platform/LineFile.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/HeldFile.h"
 #include "tests/support/Files.h"
@@ -41,23 +41,27 @@ TEST_F(LinesReadAhead, GiveTheLinesOfAReadNow)
     text += std::string("after a zero\0 is not read", 25);
     WriteFile(book, text);
 
-    vcl::ReadLinesAhead(book);
-    std::optional<vcl::LinesRead> ahead = vcl::TakeLinesReadAhead(book);
-    ASSERT_TRUE(ahead.has_value());
+    quenlark::ReadAddressBookAhead(book);
+    const vcl::LinesRead ahead = quenlark::ReadAddressBook(book);
     const vcl::LinesRead now = vcl::ReadLines(book);
-    EXPECT_EQ(LinesOf(ahead->lines), LinesOf(now.lines));
-    EXPECT_EQ(ahead->lines.Count(), 1006u);
+    EXPECT_EQ(LinesOf(ahead.lines), LinesOf(now.lines));
+    EXPECT_EQ(ahead.lines.Count(), 1006u);
     // The save that follows tells this file from any other by what was read.
-    EXPECT_EQ(ahead->file, now.file);
+    EXPECT_EQ(ahead.file, now.file);
 }
 
 TEST_F(LinesReadAhead, AreTakenOnceAndOnlyForTheirPath)
 {
     WriteFile(book, "a\r\n");
-    vcl::ReadLinesAhead(book);
-    EXPECT_FALSE(vcl::TakeLinesReadAhead(folder / "other.txt").has_value());
-    EXPECT_TRUE(vcl::TakeLinesReadAhead(book).has_value());
-    EXPECT_FALSE(vcl::TakeLinesReadAhead(book).has_value());
+    quenlark::ReadAddressBookAhead(book);
+    // The other file is read now; the book's lines wait for its load.
+    WriteFile(folder / "other.txt", "b\r\n");
+    EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(folder / "other.txt").lines), Lines{"b"});
+    EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(book).lines), Lines{"a"});
+    // Taken once: the next load reads the book itself, and finds it gone.
+    std::filesystem::remove(book);
+    EXPECT_EQ(MessageOf([&] { quenlark::ReadAddressBook(book); }),
+              "Cannot open file \"" + book + "\". No such file or directory");
 }
 
 struct FailureCase {
@@ -80,8 +84,8 @@ TEST_P(LinesReadAheadFailure, IsTheErrorOfAReadNow)
     const std::string readNow = MessageOf([&] { vcl::ReadLines(book); });
     ASSERT_NE(readNow, "(no error)");
 
-    vcl::ReadLinesAhead(book);
-    EXPECT_EQ(MessageOf([&] { vcl::TakeLinesReadAhead(book); }), readNow);
+    quenlark::ReadAddressBookAhead(book);
+    EXPECT_EQ(MessageOf([&] { quenlark::ReadAddressBook(book); }), readNow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
