@@ -145,7 +145,7 @@ mutter_key() {  # mutter_key KEYSYM_IN_HEX
 # Starts the program natively on Wayland. Sets PROGRAM_PID.
 launch_wayland_program() {  # launch_wayland_program [VARIABLE=VALUE...]
     (
-        cd "$CWD"
+        cd "$CWD" || exit 1
         exec env QT_QPA_PLATFORM=wayland "$@" "$PROGRAM" >"$WORK/stdout" 2>"$WORK/stderr"
     ) &
     PROGRAM_PID=$!
