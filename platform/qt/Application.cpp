@@ -4,17 +4,17 @@
 #include "../Form.h"
 #include "../ScaleFactor.h"
 #include "../SysUtils.h"
-#include "Accessibility.h"
+#include "accessibility/Accessibility.h"
 #include "ApplicationStyle.h"
 #include "Codec.h"
-#include "DialogOwner.h"
-#include "ErrorBox.h"
+#include "dialogs/DialogOwner.h"
+#include "dialogs/ErrorBox.h"
 #include "Fonts.h"
 #include "GuardedApplication.h"
 #include "MainIcon.h"
-#include "ScreenDepth.h"
-#include "SessionEnd.h"
-#include "X11Window.h"
+#include "x11/ScreenDepth.h"
+#include "x11/SessionEnd.h"
+#include "x11/X11Window.h"
 
 #include <QFile>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "ApplicationStyle.h"
 
-#include "LineEditWidget.h"
+#include "widgets/LineEditWidget.h"
 
 #include <QStyleFactory>
 

@@ -2,7 +2,7 @@
 
 #include "../Form.h"
 #include "Codec.h"
-#include "ComboBoxWidget.h"
+#include "widgets/ComboBoxWidget.h"
 
 #include <QLineEdit>
 

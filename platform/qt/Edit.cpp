@@ -2,7 +2,7 @@
 
 #include "../Form.h"
 #include "Codec.h"
-#include "LineEditWidget.h"
+#include "widgets/LineEditWidget.h"
 
 #include <limits>
 

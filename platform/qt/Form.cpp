@@ -3,7 +3,7 @@
 #include "../Application.h"
 #include "Codec.h"
 #include "Fonts.h"
-#include "FormWidget.h"
+#include "widgets/FormWidget.h"
 
 #include <algorithm>
 

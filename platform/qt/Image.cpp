@@ -2,7 +2,7 @@
 
 #include "../Form.h"
 #include "../Application.h"
-#include "ImageWidget.h"
+#include "widgets/ImageWidget.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 #include "../StdCtrls.h"
 
 #include "../Form.h"
-#include "ListBoxWidget.h"
+#include "widgets/ListBoxWidget.h"
 
 namespace vcl {
 

@@ -2,7 +2,7 @@
 
 #include "../Form.h"
 #include "Codec.h"
-#include "RichEditWidget.h"
+#include "widgets/RichEditWidget.h"
 
 #include <QTextCursor>
 

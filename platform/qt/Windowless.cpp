@@ -1,6 +1,6 @@
 #include "Windowless.h"
 
-#include "ImageWidget.h"
+#include "widgets/ImageWidget.h"
 
 #include <QLabel>
 #include <QWidget>

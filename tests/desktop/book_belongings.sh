@@ -163,6 +163,7 @@ case "$case_name" in
             expect_book ''
             kept=$(find "$BIN" -name 'quenlark.kept-*.txt')
             [[ -n "$kept" ]] || fail "the close kept no copy of the book it had not read"
+            # shellcheck disable=SC2059  # the old book's bytes are printf's format
             cmp -s "$kept" <(printf "$OLD_BOOK") || fail "the kept book does not hold the old list"
             expected_beside=$'quenlark\n'"$(basename "$kept")"$'\nquenlark.txt'
         fi
@@ -177,6 +178,6 @@ if [[ "$case_name" == hard_link ]]; then
     cmp -s "$BIN/other-name.txt" "$BOOK" || fail "the other name kept the old list"
     [[ $(stat -c %h "$BOOK") == 2 ]] || fail "the book lost its second name"
 fi
-beside=$(ls -A "$BIN" | LC_ALL=C sort)
+beside=$(find "$BIN" -mindepth 1 -maxdepth 1 -printf '%f\n' | LC_ALL=C sort)
 [[ "$beside" == "$(LC_ALL=C sort <<<"$expected_beside")" ]] || fail "beside the book: $beside"
 note "$case_name, ended by $ending: kept"

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the modal boxes a test expects, the way a person would: it waits
 // for the box, notes what it shows, and presses a key on it.
-#include "platform/qt/MessageDialogWindow.h"
+#include "platform/qt/dialogs/MessageDialogWindow.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 // The list box as a person uses it: keys and clicks move the selection, the
 // selected row is always scrolled into view, the scroll bar counts rows, the
 // focus shows on the current row, and every row is one line.
-#include "platform/qt/ListBoxWidget.h"
+#include "platform/qt/widgets/ListBoxWidget.h"
 #include "tests/support/Panel.h"
 
 #include <QImage>

@@ -4,8 +4,8 @@
 // bridge only while a reader listens, which the offscreen platform never
 // has: the desktop test hears it on the AT-SPI bus.
 #include "WindowFixture.h"
-#include "platform/qt/AccessibleListBox.h"
-#include "platform/qt/ListBoxWidget.h"
+#include "platform/qt/accessibility/AccessibleListBox.h"
+#include "platform/qt/widgets/ListBoxWidget.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -1,6 +1,6 @@
 #include "ErrorBox.h"
 
-#include "Codec.h"
+#include "../Codec.h"
 #include "DialogOwner.h"
 #include "MessageDialogWindow.h"
 

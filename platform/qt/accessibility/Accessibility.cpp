@@ -3,9 +3,9 @@
 #include "AccessibleLabel.h"
 #include "AccessibleListBox.h"
 #include "AccessiblePicture.h"
-#include "FormWidget.h"
-#include "ImageWidget.h"
-#include "ListBoxWidget.h"
+#include "../widgets/FormWidget.h"
+#include "../widgets/ImageWidget.h"
+#include "../widgets/ListBoxWidget.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "ImageWidget.h"
 
-#include "../ExtCtrls.h"
-#include "PictureDrawing.h"
+#include "../../ExtCtrls.h"
+#include "../PictureDrawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>

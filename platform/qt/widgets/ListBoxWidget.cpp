@@ -1,6 +1,6 @@
 #include "ListBoxWidget.h"
 
-#include "Codec.h"
+#include "../Codec.h"
 
 #include <QAccessible>
 #include <QKeyEvent>

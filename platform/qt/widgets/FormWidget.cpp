@@ -1,7 +1,7 @@
 #include "FormWidget.h"
 
-#include "../Form.h"
-#include "X11Window.h"
+#include "../../Form.h"
+#include "../x11/X11Window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

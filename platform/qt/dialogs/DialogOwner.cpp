@@ -1,7 +1,7 @@
 #include "DialogOwner.h"
 
-#include "../Application.h"
-#include "../Form.h"
+#include "../../Application.h"
+#include "../../Form.h"
 
 #include <QApplication>
 #include <QWidget>

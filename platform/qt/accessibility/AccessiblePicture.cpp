@@ -1,9 +1,9 @@
 #include "AccessiblePicture.h"
 
-#include "../ExtCtrls.h"
-#include "ImageWidget.h"
-#include "ModalInput.h"
-#include "Windowless.h"
+#include "../../ExtCtrls.h"
+#include "../widgets/ImageWidget.h"
+#include "../dialogs/ModalInput.h"
+#include "../Windowless.h"
 
 namespace vcl::qt {
 

@@ -1,6 +1,6 @@
 #include "MessageDialogWindow.h"
 
-#include "X11Window.h"
+#include "../x11/X11Window.h"
 
 #include <QApplication>
 #include <QClipboard>

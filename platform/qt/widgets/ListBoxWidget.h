@@ -2,7 +2,7 @@
 // A list box over a TStrings that paints only the rows in view: nothing is
 // kept per row, so an append, a removal or a million-line load costs the same
 // few rows of work, not a layout of every row.
-#include "../Strings.h"
+#include "../../Strings.h"
 
 #include <QAbstractScrollArea>
 

@@ -1,6 +1,6 @@
-#include "../Dialogs.h"
+#include "../../Dialogs.h"
 
-#include "Codec.h"
+#include "../Codec.h"
 #include "DialogOwner.h"
 #include "MessageDialogWindow.h"
 

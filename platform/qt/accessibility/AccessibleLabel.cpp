@@ -1,6 +1,6 @@
 #include "AccessibleLabel.h"
 
-#include "Windowless.h"
+#include "../Windowless.h"
 
 #include <QLabel>
 

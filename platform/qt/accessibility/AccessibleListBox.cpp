@@ -1,8 +1,8 @@
 #include "AccessibleListBox.h"
 
 #include "AccessibleListRow.h"
-#include "ListBoxWidget.h"
-#include "ModalInput.h"
+#include "../widgets/ListBoxWidget.h"
+#include "../dialogs/ModalInput.h"
 
 #include <QEvent>
 
