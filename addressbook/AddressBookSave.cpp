@@ -37,7 +37,7 @@ constexpr int kAttempts = 100;
 std::string TimeStampNow()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char text[32];
     const size_t length = std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);

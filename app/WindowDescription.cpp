@@ -16,7 +16,8 @@ using vcl::TFont;
 // "  Quenlark (Лабораторная работа №1. Kelvask)"
 constexpr const char* kCaption =
     "  Quenlark (\xCB\xE0\xE1\xEE\xF0\xE0\xF2\xEE\xF0\xED\xE0\xFF \xF0\xE0\xE1\xEE\xF2\xE0 "
-    "\xB9" "1. Kelvask)";
+    "\xB9"
+    "1. Kelvask)";
 
 // The backgrounds of the one-line fields and the combo box, and of the two
 // lists and the message text.

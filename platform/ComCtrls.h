@@ -6,7 +6,9 @@
 
 namespace vcl {
 
-namespace qt { class RichEditWidget; }
+namespace qt {
+class RichEditWidget;
+}
 
 class TRichEdit : public TWinControl {
 public:

@@ -6,7 +6,9 @@
 
 namespace vcl {
 
-namespace qt { class ImageWidget; }
+namespace qt {
+class ImageWidget;
+}
 
 class TImage : public TControl {
 public:

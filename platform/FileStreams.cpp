@@ -90,10 +90,13 @@ FileRead ReadFileShared(const std::string& path, const std::function<char*(size_
 std::string ReadWholeFileShared(const std::string& path)
 {
     std::string bytes;
-    bytes.resize(ReadFileShared(path, [&bytes](size_t size) {
-        bytes.resize(size);
-        return bytes.data();
-    }, false).bytes);
+    bytes.resize(ReadFileShared(
+                     path, [&bytes](size_t size) {
+                         bytes.resize(size);
+                         return bytes.data();
+                     },
+                     false)
+                     .bytes);
     return bytes;
 }
 

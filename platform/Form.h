@@ -13,7 +13,9 @@ class QWidget;
 
 namespace vcl {
 
-namespace qt { class FormWidget; }
+namespace qt {
+class FormWidget;
+}
 
 class TForm : public TObject {
 public:

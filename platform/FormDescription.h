@@ -20,7 +20,9 @@ namespace vcl {
 // The frame of a windowed control. Own is the one its kind is made with: a
 // sunken 3-D border for a one-line field, the standard frame for a combo
 // box; pictures and labels have none.
-enum class TBorder { Own, Sunken, Borderless };
+enum class TBorder { Own,
+                     Sunken,
+                     Borderless };
 
 // The properties that only one kind has.
 struct Picture {  // TImage: its first picture, from the program's resources

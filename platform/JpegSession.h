@@ -25,10 +25,10 @@ namespace vcl::jpeg {
 inline constexpr long kMaxDecodeMemory = 512L * 1024 * 1024;
 
 struct ErrorTrap {
-    jpeg_error_mgr manager;   // first, so libjpeg's err pointer is also ours
+    jpeg_error_mgr manager;  // first, so libjpeg's err pointer is also ours
     std::jmp_buf jump;
-    bool warningsAreFatal;    // set while decoding pixels: a warning means damage
-    int failureCode;          // libjpeg's message number of the failure
+    bool warningsAreFatal;  // set while decoding pixels: a warning means damage
+    int failureCode;        // libjpeg's message number of the failure
 };
 
 // Owns a decompressor reading from `bytes`, which must outlive the session.

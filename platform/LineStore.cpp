@@ -110,7 +110,9 @@ public:
     size_t LineBytes() const { return lineBytes_; }
 
 private:
-    enum class Found { kBreak, kCrLf, kEnd };
+    enum class Found { kBreak,
+                       kCrLf,
+                       kEnd };
 
     Found AtCandidate(size_t at)
     {

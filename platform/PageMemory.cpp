@@ -52,8 +52,8 @@ void* MapHuge(void* old, size_t oldBytes, size_t bytes)
     char* const at = ReserveAligned(bytes);
     if (at == nullptr) return MAP_FAILED;
     void* mapped = old == nullptr
-        ? ::mmap(at, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
-        : ::mremap(old, oldBytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, at);
+                       ? ::mmap(at, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0)
+                       : ::mremap(old, oldBytes, bytes, MREMAP_MAYMOVE | MREMAP_FIXED, at);
     if (mapped == MAP_FAILED) {
         ::munmap(at, bytes);
         return MAP_FAILED;

@@ -42,7 +42,9 @@ public:
         ASAN_UNPOISON_MEMORY_REGION(static_cast<char*>(data_) + offset, bytes);
     }
 #else
-    void Unused(size_t) noexcept {}
+    void Unused(size_t) noexcept
+    {
+    }
     void InUse(size_t, size_t) noexcept {}
 #endif
 

@@ -13,7 +13,9 @@ public:
     virtual ~TObject() = default;
 };
 
-enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+enum class TMouseButton { mbLeft,
+                          mbRight,
+                          mbMiddle };
 
 // Modifier keys and mouse buttons held during an event, as a bit set.
 using TShiftState = unsigned;
@@ -22,7 +24,8 @@ constexpr TShiftState ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 
 
 // What a close does once the close handler has run: caNone keeps the window
 // open; caHide closes it, and closing the main window ends the program.
-enum class TCloseAction { caNone, caHide };
+enum class TCloseAction { caNone,
+                          caHide };
 
 using TNotifyEvent = std::function<void(TObject* sender)>;
 using TMouseEvent =

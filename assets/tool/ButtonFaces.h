@@ -5,7 +5,8 @@
 
 namespace draw {
 
-enum class ButtonLook { Raised, Pressed };
+enum class ButtonLook { Raised,
+                        Pressed };
 
 // A red picture button painted over the part of the skin it covers, so that
 // whatever the button's rounded outline leaves uncovered matches the window

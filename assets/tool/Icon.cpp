@@ -29,10 +29,10 @@ const Envelope front{QPointF(70, 77), QSizeF(96, 64), 9.0};
 // Sizes of the small details, in design units, never thinner than what one
 // pixel of the finished icon can show.
 struct Detail {
-    double pixel;        // one pixel of the icon in design units
-    double band;         // width of the striped border
-    double stripe;       // width of one coloured stripe
-    bool whiteStripes;   // room for white between the red and blue
+    double pixel;       // one pixel of the icon in design units
+    double band;        // width of the striped border
+    double stripe;      // width of one coloured stripe
+    bool whiteStripes;  // room for white between the red and blue
     int addressLines;
     bool wavyAddress;
     bool labelLettering;
@@ -46,7 +46,8 @@ Detail detailFor(int size)
             std::max(8.0, (small ? 1.6 : 2.2) * pixel),
             std::max(4.0, (small ? 2.0 : 1.5) * pixel),
             !small,
-            size < 24 ? 1 : small ? 2 : 3,
+            size < 24 ? 1 : small ? 2
+                                  : 3,
             size >= 48,
             size >= 48};
 }

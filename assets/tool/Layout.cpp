@@ -15,16 +15,11 @@ QVector<Group> groups()
     // 338..385: the Send button sits in it.
     const Notch sendNotch{QPointF(420.0, 362.0), 24.0};
     return {
-        {QStringLiteral("Настройки соединения"), 30, 129, box(9, 56, 200, 179),
-         {{box(16, 70, 193, 171), std::nullopt}}},
-        {QStringLiteral("Параметры письма"), 31, 112, box(9, 198, 201, 276),
-         {{box(16, 212, 193, 265), std::nullopt}}},
-        {QStringLiteral("Список контактов"), 235, 310, box(213, 56, 464, 276),
-         {{box(221, 71, 418, 93), std::nullopt}, {box(221, 99, 418, 265), std::nullopt}}},
-        {QStringLiteral("Текст сообщения"), 31, 103, box(9, 295, 464, 423),
-         {{box(15, 305, 420, 414), sendNotch}}},
-        {QStringLiteral("ListLog"), 499, 526, box(477, 57, 713, 422),
-         {{box(484, 70, 705, 414), std::nullopt}}},
+        {QStringLiteral("Настройки соединения"), 30, 129, box(9, 56, 200, 179), {{box(16, 70, 193, 171), std::nullopt}}},
+        {QStringLiteral("Параметры письма"), 31, 112, box(9, 198, 201, 276), {{box(16, 212, 193, 265), std::nullopt}}},
+        {QStringLiteral("Список контактов"), 235, 310, box(213, 56, 464, 276), {{box(221, 71, 418, 93), std::nullopt}, {box(221, 99, 418, 265), std::nullopt}}},
+        {QStringLiteral("Текст сообщения"), 31, 103, box(9, 295, 464, 423), {{box(15, 305, 420, 414), sendNotch}}},
+        {QStringLiteral("ListLog"), 499, 526, box(477, 57, 713, 422), {{box(484, 70, 705, 414), std::nullopt}}},
     };
 }
 

@@ -37,9 +37,9 @@ struct Group {
 struct FieldCaption {
     QString digit;  // empty when the caption has no number
     QString word;
-    int left;       // first column of the word's ink
-    int top;        // first row of the word's ink
-    int bottom;     // last row of the word's ink
+    int left;                  // first column of the word's ink
+    int top;                   // first row of the word's ink
+    int bottom;                // last row of the word's ink
     std::optional<int> right;  // last column, when the layout fixes it
 };
 
@@ -56,8 +56,8 @@ inline constexpr int wordLastColumn = 61;
 inline constexpr int titleLeft = 73;
 inline constexpr int titleTop = 10;
 inline constexpr int titleBottom = 29;
-inline constexpr int titleTrailEnd = 10;   // where the dark trail has faded out
-inline constexpr int planeGap = 12;        // empty columns between title and plane
+inline constexpr int titleTrailEnd = 10;  // where the dark trail has faded out
+inline constexpr int planeGap = 12;       // empty columns between title and plane
 inline constexpr QSize planeSize{26, 27};
 inline constexpr int planeTop = 9;
 

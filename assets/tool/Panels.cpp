@@ -13,9 +13,9 @@ namespace draw {
 namespace {
 
 constexpr double cornerRadius = 4.0;
-constexpr double edgeBand = 12.0;       // rows and columns over which the edge lightens
-constexpr int shadowOffset = 3;         // the light falls from the top left
-constexpr int shadowSoftness = 1;       // blur radius, run twice: the shadow reaches 5 px out
+constexpr double edgeBand = 12.0;  // rows and columns over which the edge lightens
+constexpr int shadowOffset = 3;    // the light falls from the top left
+constexpr int shadowSoftness = 1;  // blur radius, run twice: the shadow reaches 5 px out
 constexpr float shadowOpacity = 0.62f;
 const QColor shadowColour(4, 22, 30);
 

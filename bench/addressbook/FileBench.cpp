@@ -125,15 +125,24 @@ void SaveFloor(benchmark::State& state, World& world)
 
 void RegisterFileBenchmarks()
 {
-    Register("Load/ours", [](benchmark::State& s) { LoadOurs(s, TheWorld()); }, 1);
-    Register("Load/floor", [](benchmark::State& s) { LoadFloor(s, TheWorld()); }, 1);
-    Register("Save/ours", [](benchmark::State& s) { SaveOurs(s, TheWorld()); }, 1);
-    Register("Save/floor", [](benchmark::State& s) { SaveFloor(s, TheWorld()); }, 1);
-    Register("SaveInPlace/ours", [](benchmark::State& s) { SaveInPlaceOurs(s, TheWorld()); }, 1);
-    Register("Load10M/ours", [](benchmark::State& s) { LoadOurs(s, TheLargeWorld()); }, 1);
-    Register("Load10M/floor", [](benchmark::State& s) { LoadFloor(s, TheLargeWorld()); }, 1);
-    Register("Save10M/ours", [](benchmark::State& s) { SaveOurs(s, TheLargeWorld()); }, 1);
-    Register("Save10M/floor", [](benchmark::State& s) { SaveFloor(s, TheLargeWorld()); }, 1);
+    Register(
+        "Load/ours", [](benchmark::State& s) { LoadOurs(s, TheWorld()); }, 1);
+    Register(
+        "Load/floor", [](benchmark::State& s) { LoadFloor(s, TheWorld()); }, 1);
+    Register(
+        "Save/ours", [](benchmark::State& s) { SaveOurs(s, TheWorld()); }, 1);
+    Register(
+        "Save/floor", [](benchmark::State& s) { SaveFloor(s, TheWorld()); }, 1);
+    Register(
+        "SaveInPlace/ours", [](benchmark::State& s) { SaveInPlaceOurs(s, TheWorld()); }, 1);
+    Register(
+        "Load10M/ours", [](benchmark::State& s) { LoadOurs(s, TheLargeWorld()); }, 1);
+    Register(
+        "Load10M/floor", [](benchmark::State& s) { LoadFloor(s, TheLargeWorld()); }, 1);
+    Register(
+        "Save10M/ours", [](benchmark::State& s) { SaveOurs(s, TheLargeWorld()); }, 1);
+    Register(
+        "Save10M/floor", [](benchmark::State& s) { SaveFloor(s, TheLargeWorld()); }, 1);
 }
 
 }  // namespace quenlark::bench

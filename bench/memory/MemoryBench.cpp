@@ -76,12 +76,21 @@ int main(int argc, char** argv)
     const PerAddress tenMillion = Measure(folder, kTenMillion);
 
     PublishRows(rowsPath, {
-        {"Memory beyond the text, per address, 1,000,000 in a shown TListBox (resident set growth)",
-         Unit::BytesPerAddress, million.resident, std::nullopt, {0, 48}},
-        {"The same as the list reckons its own store (capacity mapped, touched or not)",
-         Unit::BytesPerAddress, million.reckoned, std::nullopt, {}},
-        {"Memory beyond the text, per address, 10,000,000 in a shown TListBox (resident set growth)",
-         Unit::BytesPerAddress, tenMillion.resident, std::nullopt, {0, 48}},
-    });
+                              {"Memory beyond the text, per address, 1,000,000 in a shown TListBox (resident set growth)",
+                               Unit::BytesPerAddress,
+                               million.resident,
+                               std::nullopt,
+                               {0, 48}},
+                              {"The same as the list reckons its own store (capacity mapped, touched or not)",
+                               Unit::BytesPerAddress,
+                               million.reckoned,
+                               std::nullopt,
+                               {}},
+                              {"Memory beyond the text, per address, 10,000,000 in a shown TListBox (resident set growth)",
+                               Unit::BytesPerAddress,
+                               tenMillion.resident,
+                               std::nullopt,
+                               {0, 48}},
+                          });
     return 0;
 }

@@ -26,7 +26,7 @@ constexpr int kIdleMilliseconds = 400;
 
 long long MonotonicNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
@@ -99,8 +99,7 @@ private:
     {
         const char* folder = std::getenv("QUENLARK_PROBE_SHOTS");
         if (folder == nullptr) return;
-        QGuiApplication::primaryScreen()->grabWindow(window_.winId())
-            .save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
+        QGuiApplication::primaryScreen()->grabWindow(window_.winId()).save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QLatin1String(name));
     }
 
     QWidget& window_;

@@ -37,7 +37,7 @@ struct ScreenWatch::X {
     Damage damage = 0;
     int damageEvent = 0;
     XImage* image = nullptr;
-    XShmSegmentInfo segment {};
+    XShmSegmentInfo segment{};
 
     void DropImage()
     {

@@ -12,8 +12,8 @@
 // the spawn to the first moment the X server shows the whole window as it
 // looks when complete. That is what a person sees; the probe's figure is
 // what the program believes.
-#include "support/AddressBookData.h"
 #include "ScreenWatch.h"
+#include "support/AddressBookData.h"
 #include "support/ResultRows.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"
@@ -75,7 +75,7 @@ Options ParseOptions(int argc, char** argv)
 
 long long MonotonicNanoseconds()
 {
-    timespec now {};
+    timespec now{};
     ::clock_gettime(CLOCK_MONOTONIC, &now);
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
@@ -132,7 +132,7 @@ public:
             // where poll does not see it; untaken, it would stop the server
             // from reporting any more.
             while (screen_.NewsQueued()) TakeDraws();
-            pollfd fds[2] {{output, POLLIN, 0}, {screen_.Descriptor(), POLLIN, 0}};
+            pollfd fds[2]{{output, POLLIN, 0}, {screen_.Descriptor(), POLLIN, 0}};
             const int wait = Warming() && Painted() ? kQuietMilliseconds : static_cast<int>((deadline - now) / 1'000'000);
             const int ready = ::poll(fds, 2, std::max(wait, 1));
             if (ready < 0 && errno == EINTR) continue;
@@ -298,31 +298,61 @@ std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subje
     std::vector<Row> rows{
         {"Start-up seen on the screen, fork to the whole window shown by the X server, "
          "1,000,000-address book vs 3-address book",
-         Unit::Seconds, MedianScreenSeconds(big), MedianScreenSeconds(small), {1.2, 0}},
+         Unit::Seconds,
+         MedianScreenSeconds(big),
+         MedianScreenSeconds(small),
+         {1.2, 0}},
         {"Start-up seen on the screen, 1,000,000-address book vs the bare Qt window",
-         Unit::Seconds, MedianScreenSeconds(big), MedianScreenSeconds(bare), {1.2, 0}},
+         Unit::Seconds,
+         MedianScreenSeconds(big),
+         MedianScreenSeconds(bare),
+         {1.2, 0}},
         {"Start-up seen on the screen, 3-address book vs the bare Qt window",
-         Unit::Seconds, MedianScreenSeconds(small), MedianScreenSeconds(bare), {}},
+         Unit::Seconds,
+         MedianScreenSeconds(small),
+         MedianScreenSeconds(bare),
+         {}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs 3-address book",
-         Unit::Seconds, MedianSeconds(big), MedianSeconds(small), {1.3, 0}},
+         Unit::Seconds,
+         MedianSeconds(big),
+         MedianSeconds(small),
+         {1.3, 0}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs a bare Qt window "
          "showing the skin",
-         Unit::Seconds, MedianSeconds(big), MedianSeconds(bare), {1.2, 0}},
+         Unit::Seconds,
+         MedianSeconds(big),
+         MedianSeconds(bare),
+         {1.2, 0}},
         {"Start-up, exec to first complete paint, 3-address book vs the bare Qt window",
-         Unit::Seconds, MedianSeconds(small), MedianSeconds(bare), {}},
+         Unit::Seconds,
+         MedianSeconds(small),
+         MedianSeconds(bare),
+         {}},
         {"Resident memory at idle after the first paint, 3-address book vs the bare Qt window",
-         Unit::Bytes, MedianResident(small), MedianResident(bare), {1.2, 0}},
+         Unit::Bytes,
+         MedianResident(small),
+         MedianResident(bare),
+         {1.2, 0}},
         {"Resident memory at idle after the first paint, 1,000,000-address book vs the bare Qt "
          "window",
-         Unit::Bytes, MedianResident(big), MedianResident(bare), {}},
+         Unit::Bytes,
+         MedianResident(big),
+         MedianResident(bare),
+         {}},
     };
     if (bareText != nullptr) {
         rows.push_back({"Start-up, exec to first complete paint, 3-address book vs the bare Qt window "
                         "with one line of text in Tahoma",
-                        Unit::Seconds, MedianSeconds(small), MedianSeconds(*bareText), {}});
+                        Unit::Seconds,
+                        MedianSeconds(small),
+                        MedianSeconds(*bareText),
+                        {}});
         rows.push_back({"Resident memory at idle, 3-address book vs the bare Qt window with one line "
                         "of text",
-                        Unit::Bytes, MedianResident(small), MedianResident(*bareText), {}});
+                        Unit::Bytes,
+                        MedianResident(small),
+                        MedianResident(*bareText),
+                        {}});
     }
     if (huge != nullptr) {
         // Per million addresses, each beyond the three-address start.
@@ -330,7 +360,10 @@ std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subje
         const double perMillionHuge = (MedianScreenSeconds(*huge) - MedianScreenSeconds(small)) / 10;
         rows.push_back({"Start-up seen on the screen, per million addresses beyond the 3-address start, "
                         "10,000,000-address book vs 1,000,000-address book",
-                        Unit::Seconds, perMillionHuge, perMillionBig, {1.2, 0}});
+                        Unit::Seconds,
+                        perMillionHuge,
+                        perMillionBig,
+                        {1.2, 0}});
     }
     return rows;
 }
@@ -349,9 +382,13 @@ int main(int argc, char** argv)
 
         TempFolder work;
         Subject big{"program, 1,000,000-address book",
-                    PlaceProgram(work, "million", options.program, kMillion), {}, {}};
+                    PlaceProgram(work, "million", options.program, kMillion),
+                    {},
+                    {}};
         Subject small{"program, 3-address book",
-                      PlaceProgram(work, "three", options.program, 3), {}, {}};
+                      PlaceProgram(work, "three", options.program, 3),
+                      {},
+                      {}};
         Subject bare{"bare Qt window with the skin", PlaceBare(work, "bare", options.bare), {}, {}};
         std::vector<Subject*> subjects{&big, &small, &bare};
         Subject bareText{"bare Qt window, skin and text", {}, {}, {}};

@@ -19,12 +19,16 @@ std::string Printf(const char* format, double value, const char* suffix)
 // Three significant digits in the largest unit that keeps the number >= 1.
 std::string FormatSeconds(double seconds)
 {
-    struct Scale { double factor; const char* name; };
+    struct Scale {
+        double factor;
+        const char* name;
+    };
     const Scale scales[] = {{1, "s"}, {1e-3, "ms"}, {1e-6, "µs"}, {1e-9, "ns"}};
     for (const Scale& scale : scales) {
         const double value = seconds / scale.factor;
         if (value >= 1 || scale.factor == 1e-9) {
-            const char* format = value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s" : "%.2f %s";
+            const char* format = value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s"
+                                                                        : "%.2f %s";
             return Printf(format, value, scale.name);
         }
     }
@@ -53,7 +57,7 @@ std::string FormatAim(const Row& row)
         if (!text.empty()) text += ", ";
         text += (row.unit == Unit::Seconds ? "< " : "≤ ") + FormatQuantity(row.unit, row.aim.maxOurs);
         met = met && (row.unit == Unit::Seconds ? row.ours < row.aim.maxOurs
-                                                 : row.ours <= row.aim.maxOurs);
+                                                : row.ours <= row.aim.maxOurs);
     }
     if (text.empty()) return "— (for reference)";
     return text + (met ? " — met" : " — **missed**");

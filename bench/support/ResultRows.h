@@ -8,7 +8,9 @@
 
 namespace quenlark::bench {
 
-enum class Unit { Seconds, Bytes, BytesPerAddress };
+enum class Unit { Seconds,
+                  Bytes,
+                  BytesPerAddress };
 
 // What a figure should reach; a zero bound is no bound.
 struct Aim {

@@ -1,7 +1,7 @@
 #include "../ExtCtrls.h"
 
-#include "../Form.h"
 #include "../Application.h"
+#include "../Form.h"
 #include "widgets/ImageWidget.h"
 
 namespace vcl {

@@ -128,8 +128,8 @@ TEST_P(GroupCaption, FrameLineBreaksForTheCaptionAndResumesAfterIt)
 
 INSTANTIATE_TEST_SUITE_P(AllGroups, GroupCaption,
                          ::testing::Values(GroupCaptionCase{"connection", 30, 129, 56}, GroupCaptionCase{"letter", 31, 112, 198},
-                                         GroupCaptionCase{"contacts", 235, 310, 56}, GroupCaptionCase{"message", 31, 103, 295},
-                                         GroupCaptionCase{"log", 499, 526, 57}),
+                                           GroupCaptionCase{"contacts", 235, 310, 56}, GroupCaptionCase{"message", 31, 103, 295},
+                                           GroupCaptionCase{"log", 499, 526, 57}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct FieldCaptionCase {
@@ -166,8 +166,8 @@ TEST_P(FieldCaption, WordFillsItsRowsFromX30BeforeX62)
 
 INSTANTIATE_TEST_SUITE_P(NumberedCaptions, FieldCaption,
                          ::testing::Values(FieldCaptionCase{"host", 86, 92}, FieldCaptionCase{"port", 100, 108},
-                                         FieldCaptionCase{"login", 133, 139}, FieldCaptionCase{"password", 145, 153},
-                                         FieldCaptionCase{"sender", 228, 234}, FieldCaptionCase{"subject", 242, 248}),
+                                           FieldCaptionCase{"login", 133, 139}, FieldCaptionCase{"password", 145, 153},
+                                           FieldCaptionCase{"sender", 228, 234}, FieldCaptionCase{"subject", 242, 248}),
                          [](const auto& info) { return std::string(info.param.word); });
 
 TEST_F(Skin, EmailCaptionOnTheEntryPanelHasNoDigit)

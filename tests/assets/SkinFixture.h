@@ -27,8 +27,8 @@ inline ::testing::AssertionResult Near(const Rgb& actual, const Rgb& expected, i
         std::abs(actual.b - expected.b) <= tolerance)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "RGB(" << actual.r << ", " << actual.g << ", " << actual.b << ") is not within "
-                                       << tolerance << " of RGB(" << expected.r << ", " << expected.g << ", "
-                                       << expected.b << ")";
+                                         << tolerance << " of RGB(" << expected.r << ", " << expected.g << ", "
+                                         << expected.b << ")";
 }
 
 // Whether some pixel of the inclusive rectangle satisfies the test.

@@ -42,8 +42,8 @@ TEST_P(Background, GradientHasTheSampledColour)
 
 INSTANTIATE_TEST_SUITE_P(Corners, Background,
                          ::testing::Values(BackgroundCase{2, 430, {18, 76, 96}}, BackgroundCase{2, 2, {121, 155, 165}},
-                                         BackgroundCase{300, 290, {132, 162, 172}}, BackgroundCase{717, 430, {148, 177, 191}},
-                                         BackgroundCase{717, 2, {255, 255, 255}}),
+                                           BackgroundCase{300, 290, {132, 162, 172}}, BackgroundCase{717, 430, {148, 177, 191}},
+                                           BackgroundCase{717, 2, {255, 255, 255}}),
                          [](const auto& info) {
                              // Appended, not "x" + std::string: GCC 12 at -O3 takes that for an
                              // overlapping copy (-Wrestrict), wrongly.
@@ -71,15 +71,15 @@ TEST_P(FrameLine, IsTheFrameColour)
 INSTANTIATE_TEST_SUITE_P(
     AllFrames, FrameLine,
     ::testing::Values(FrameLineCase{"connection top", 170, 56}, FrameLineCase{"connection left", 9, 120},
-                    FrameLineCase{"connection right", 200, 120}, FrameLineCase{"connection bottom", 100, 179},
-                    FrameLineCase{"letter top", 160, 198}, FrameLineCase{"letter left", 9, 240},
-                    FrameLineCase{"letter right", 201, 240}, FrameLineCase{"letter bottom", 100, 276},
-                    FrameLineCase{"contacts top", 400, 56}, FrameLineCase{"contacts left", 213, 150},
-                    FrameLineCase{"contacts right", 464, 150}, FrameLineCase{"contacts bottom", 300, 276},
-                    FrameLineCase{"message top", 300, 295}, FrameLineCase{"message left", 9, 360},
-                    FrameLineCase{"message right", 464, 360}, FrameLineCase{"message bottom", 300, 423},
-                    FrameLineCase{"log top", 600, 57}, FrameLineCase{"log left", 477, 200},
-                    FrameLineCase{"log right", 713, 200}, FrameLineCase{"log bottom", 600, 422}),
+                      FrameLineCase{"connection right", 200, 120}, FrameLineCase{"connection bottom", 100, 179},
+                      FrameLineCase{"letter top", 160, 198}, FrameLineCase{"letter left", 9, 240},
+                      FrameLineCase{"letter right", 201, 240}, FrameLineCase{"letter bottom", 100, 276},
+                      FrameLineCase{"contacts top", 400, 56}, FrameLineCase{"contacts left", 213, 150},
+                      FrameLineCase{"contacts right", 464, 150}, FrameLineCase{"contacts bottom", 300, 276},
+                      FrameLineCase{"message top", 300, 295}, FrameLineCase{"message left", 9, 360},
+                      FrameLineCase{"message right", 464, 360}, FrameLineCase{"message bottom", 300, 423},
+                      FrameLineCase{"log top", 600, 57}, FrameLineCase{"log left", 477, 200},
+                      FrameLineCase{"log right", 713, 200}, FrameLineCase{"log bottom", 600, 422}),
     [](const auto& info) {
         std::string name = info.param.where;
         std::replace(name.begin(), name.end(), ' ', '_');
@@ -127,11 +127,11 @@ TEST_P(Panel, CastsADarkShadowToTheRightAndBelow)
 
 INSTANTIATE_TEST_SUITE_P(AllPanels, Panel,
                          ::testing::Values(PanelCase{"connection", 16, 70, 193, 171, 206, 85},
-                                         PanelCase{"letter", 16, 212, 193, 265, 206, 227},
-                                         PanelCase{"entry", 221, 71, 418, 93, 430, 86},
-                                         PanelCase{"list", 221, 99, 418, 265, 430, 114},
-                                         PanelCase{"message", 15, 305, 420, 414, 432, 320},
-                                         PanelCase{"log", 484, 70, 705, 414, 707, 64}),
+                                           PanelCase{"letter", 16, 212, 193, 265, 206, 227},
+                                           PanelCase{"entry", 221, 71, 418, 93, 430, 86},
+                                           PanelCase{"list", 221, 99, 418, 265, 430, 114},
+                                           PanelCase{"message", 15, 305, 420, 414, 432, 320},
+                                           PanelCase{"log", 484, 70, 705, 414, 707, 64}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Skin, MessagePanelHasAHalfRoundNotchForTheSendButton)

@@ -39,7 +39,11 @@ const wl_message kPointerRequests[] = {
     {"axis", "uuf", kNoTypes},
     {"frame", "", kNoTypes},
 };
-enum PointerRequest : uint32_t { kMotion, kMotionAbsolute, kButton, kAxis, kFrame };
+enum PointerRequest : uint32_t { kMotion,
+                                 kMotionAbsolute,
+                                 kButton,
+                                 kAxis,
+                                 kFrame };
 
 const wl_interface kPointerInterface = {"zwlr_virtual_pointer_v1", 1, 5, kPointerRequests, 0, nullptr};
 

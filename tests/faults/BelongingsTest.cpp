@@ -14,9 +14,9 @@
 #include "FaultSupport.h"
 
 #include <array>
-#include <sstream>
 #include <fcntl.h>
 #include <grp.h>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace {
@@ -24,7 +24,7 @@ namespace {
 using namespace quenlark::testing;
 namespace fs = std::filesystem;
 
-constexpr uid_t kNobody = 65534;   // and group nogroup, its own
+constexpr uid_t kNobody = 65534;  // and group nogroup, its own
 constexpr const char* kAnn = "ann@example.org\r\n";
 constexpr const char* kAdded = "added@window.example";
 
@@ -34,7 +34,7 @@ std::optional<std::string> Run(const std::string& command)
     std::string out;
     FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (pipe == nullptr) return std::nullopt;
-    std::array<char, 4096> buffer {};
+    std::array<char, 4096> buffer{};
     while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     if (::pclose(pipe) != 0) return std::nullopt;
     return out;
@@ -107,10 +107,15 @@ private:
 };
 
 // Which user runs the window: root, or nobody (a member of nogroup only).
-enum class User { Root, Nobody };
+enum class User { Root,
+                  Nobody };
 
 // What a file system must offer for a row.
-enum Needs : unsigned { kNothing = 0, kOwners = 1, kAttributes = 2, kHardLinks = 4, kSymbolicLinks = 8 };
+enum Needs : unsigned { kNothing = 0,
+                        kOwners = 1,
+                        kAttributes = 2,
+                        kHardLinks = 4,
+                        kSymbolicLinks = 8 };
 
 struct Place {
     std::string folder;  // the book's folder
@@ -126,8 +131,8 @@ struct BelongingsCase {
     bool windowAdds;
     // What happens while the window is open.
     std::function<void(const Place&)> whileOpen;
-    std::string saved;                  // the book after the close
-    std::optional<std::string> kept;    // the kept book; none: nothing kept
+    std::string saved;                // the book after the close
+    std::optional<std::string> kept;  // the kept book; none: nothing kept
     // What else must hold after the close.
     std::function<void(const Place&)> alsoCheck;
     // The book is written over in place (it keeps its inode), not replaced.
@@ -177,74 +182,44 @@ std::vector<BelongingsCase> Rows()
     using namespace std::string_literals;
     return {
         {"plain", kNothing, User::Root, {}, true, {}, kAnnAndAdded, std::nullopt, {}},
-        {"owned_by_another_user_and_group", kOwners, User::Root,
-         [](const Place& p) { Must("chown nobody:nogroup " + Quoted(p.book) + " && chmod 0664 " + Quoted(p.book)); },
-         true, {}, kAnnAndAdded, std::nullopt, {}},
+        {"owned_by_another_user_and_group", kOwners, User::Root, [](const Place& p) { Must("chown nobody:nogroup " + Quoted(p.book) + " && chmod 0664 " + Quoted(p.book)); }, true, {}, kAnnAndAdded, std::nullopt, {}},
         // The saver may not give a new file to root: the book is written in place.
-        {"saved_by_a_member_of_its_group", kOwners, User::Nobody,
-         [](const Place& p) { Must("chown root:nogroup " + Quoted(p.book) + " && chmod 0664 " + Quoted(p.book)); },
-         true, {}, kAnnAndAdded, std::nullopt, {}, true},
-        {"an_acl_entry", kAttributes, User::Root,
-         [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); },
-         true, {}, kAnnAndAdded, std::nullopt, {}},
-        {"an_acl_entry_saved_by_that_user", kAttributes | kOwners, User::Nobody,
-         [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); },
-         true, {}, kAnnAndAdded, std::nullopt, {}, true},
+        {"saved_by_a_member_of_its_group", kOwners, User::Nobody, [](const Place& p) { Must("chown root:nogroup " + Quoted(p.book) + " && chmod 0664 " + Quoted(p.book)); }, true, {}, kAnnAndAdded, std::nullopt, {}, true},
+        {"an_acl_entry", kAttributes, User::Root, [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); }, true, {}, kAnnAndAdded, std::nullopt, {}},
+        {"an_acl_entry_saved_by_that_user", kAttributes | kOwners, User::Nobody, [](const Place& p) { Must("chmod 0644 " + Quoted(p.book) + " && setfacl -m u:nobody:rw " + Quoted(p.book)); }, true, {}, kAnnAndAdded, std::nullopt, {}, true},
         // A new file in the folder would take the folder's default ACL; the book has none.
-        {"a_folder_with_a_default_acl", kAttributes, User::Root,
-         [](const Place& p) { Must("setfacl -d -m u:nobody:rwx " + Quoted(p.folder)); }, true, {}, kAnnAndAdded,
-         std::nullopt, {}},
-        {"user_attributes", kAttributes, User::Root,
-         [](const Place& p) {
+        {"a_folder_with_a_default_acl", kAttributes, User::Root, [](const Place& p) { Must("setfacl -d -m u:nobody:rwx " + Quoted(p.folder)); }, true, {}, kAnnAndAdded, std::nullopt, {}},
+        {"user_attributes", kAttributes, User::Root, [](const Place& p) {
              Must("setfattr -n user.origin -v imported " + Quoted(p.book));
              Must("setfattr -n user.checked -v 2026 " + Quoted(p.book));
          },
-         true, {}, kAnnAndAdded, std::nullopt, {}},
-        {"a_second_hard_link", kHardLinks, User::Root,
-         [](const Place& p) { fs::create_hard_link(p.book, p.folder + "/other-name.txt"); }, true, {},
-         kAnnAndAdded, std::nullopt,
-         [](const Place& p) {
+         true,
+         {},
+         kAnnAndAdded,
+         std::nullopt,
+         {}},
+        {"a_second_hard_link", kHardLinks, User::Root, [](const Place& p) { fs::create_hard_link(p.book, p.folder + "/other-name.txt"); }, true, {}, kAnnAndAdded, std::nullopt, [](const Place& p) {
              EXPECT_EQ(ReadFile(p.folder + "/other-name.txt"), kAnnAndAdded) << "the other name kept the old list";
-             EXPECT_EQ(fs::hard_link_count(p.book), 2u);
-         }, true},
-        {"a_symbolic_link_to_the_book", kSymbolicLinks, User::Root,
-         [](const Place& p) {
+             EXPECT_EQ(fs::hard_link_count(p.book), 2u); }, true},
+        {"a_symbolic_link_to_the_book", kSymbolicLinks, User::Root, [](const Place& p) {
              fs::rename(p.book, p.folder + "/real.txt");
-             fs::create_symlink("real.txt", p.book);
-         },
-         true, {}, kAnnAndAdded, std::nullopt,
-         [](const Place& p) {
+             fs::create_symlink("real.txt", p.book); }, true, {}, kAnnAndAdded, std::nullopt, [](const Place& p) {
              ExpectLinkStays(p, "real.txt");
-             EXPECT_EQ(ReadFile(p.folder + "/real.txt"), kAnnAndAdded);
-         }},
+             EXPECT_EQ(ReadFile(p.folder + "/real.txt"), kAnnAndAdded); }},
         // The load fails (no such file); the close creates the link's target.
-        {"a_symbolic_link_to_nothing", kSymbolicLinks, User::Root,
-         [](const Place& p) {
+        {"a_symbolic_link_to_nothing", kSymbolicLinks, User::Root, [](const Place& p) {
              fs::remove(p.book);
              fs::create_directory(p.folder + "/elsewhere");
-             fs::create_symlink("elsewhere/book.txt", p.book);
-         },
-         true, {}, std::string(kAdded) + "\r\n", std::nullopt,
-         [](const Place& p) { ExpectLinkStays(p, "elsewhere/book.txt"); }},
+             fs::create_symlink("elsewhere/book.txt", p.book); }, true, {}, std::string(kAdded) + "\r\n", std::nullopt, [](const Place& p) { ExpectLinkStays(p, "elsewhere/book.txt"); }},
         // No new file may appear in the folder, the book itself may be written.
-        {"a_read_only_folder", kOwners, User::Nobody,
-         [](const Place& p) { Must("chmod 0666 " + Quoted(p.book) + " && chmod 0555 " + Quoted(p.folder)); }, true,
-         {}, kAnnAndAdded, std::nullopt, {}, true},
-        {"rewritten_in_place_with_the_same_size_and_time", kNothing, User::Root, {}, true,
-         [](const Place& p) { RewriteKeepingSizeAndTime(p.book, "bob@example.org\r\n"); }, kAnnAndAdded,
-         "bob@example.org\r\n", {}},
+        {"a_read_only_folder", kOwners, User::Nobody, [](const Place& p) { Must("chmod 0666 " + Quoted(p.book) + " && chmod 0555 " + Quoted(p.folder)); }, true, {}, kAnnAndAdded, std::nullopt, {}, true},
+        {"rewritten_in_place_with_the_same_size_and_time", kNothing, User::Root, {}, true, [](const Place& p) { RewriteKeepingSizeAndTime(p.book, "bob@example.org\r\n"); }, kAnnAndAdded, "bob@example.org\r\n", {}},
         // Neither copy changes anything: the later one finds the earlier
         // one's book, which holds what it read and what it writes.
-        {"another_copy_closes_first_both_unchanged", kNothing, User::Root, {}, false, AnotherCopyClosesUnchanged,
-         kAnn, std::nullopt, {}},
-        {"another_copy_closes_first_unchanged", kNothing, User::Root, {}, true, AnotherCopyClosesUnchanged,
-         kAnnAndAdded, std::nullopt, {}},
-        {"bytes_after_a_zero_byte", kNothing, User::Root,
-         [](const Place& p) { WriteFile(p.book, "ann@example.org\r\n\0tail@example.org\r\n"s); }, false, {}, kAnn,
-         "ann@example.org\r\n\0tail@example.org\r\n"s, {}},
-        {"utf16", kNothing, User::Root,
-         [](const Place& p) { WriteFile(p.book, "a\0n\0n\0\r\0\n\0"s); }, true, {}, "a\r\n"s + kAdded + "\r\n",
-         "a\0n\0n\0\r\0\n\0"s, {}},
+        {"another_copy_closes_first_both_unchanged", kNothing, User::Root, {}, false, AnotherCopyClosesUnchanged, kAnn, std::nullopt, {}},
+        {"another_copy_closes_first_unchanged", kNothing, User::Root, {}, true, AnotherCopyClosesUnchanged, kAnnAndAdded, std::nullopt, {}},
+        {"bytes_after_a_zero_byte", kNothing, User::Root, [](const Place& p) { WriteFile(p.book, "ann@example.org\r\n\0tail@example.org\r\n"s); }, false, {}, kAnn, "ann@example.org\r\n\0tail@example.org\r\n"s, {}},
+        {"utf16", kNothing, User::Root, [](const Place& p) { WriteFile(p.book, "a\0n\0n\0\r\0\n\0"s); }, true, {}, "a\r\n"s + kAdded + "\r\n", "a\0n\0n\0\r\0\n\0"s, {}},
     };
 }
 

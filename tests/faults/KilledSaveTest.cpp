@@ -42,7 +42,10 @@ public:
     {
         if (memory_ != MAP_FAILED) value_ = new (memory_) std::atomic<int>(0);
     }
-    ~SharedCounter() { if (memory_ != MAP_FAILED) ::munmap(memory_, sizeof(std::atomic<int>)); }
+    ~SharedCounter()
+    {
+        if (memory_ != MAP_FAILED) ::munmap(memory_, sizeof(std::atomic<int>));
+    }
     bool Valid() const { return value_ != nullptr; }
     std::atomic<int>& operator*() { return *value_; }
 
@@ -52,10 +55,14 @@ private:
 };
 
 // How a save writes the book.
-enum class Way { ReplacedWhole, WrittenInPlace };
+enum class Way { ReplacedWhole,
+                 WrittenInPlace };
 
 // What a kill left of the book, written in place from `old` to `now`.
-enum class Left { Old, New, NewOverOld, Other };
+enum class Left { Old,
+                  New,
+                  NewOverOld,
+                  Other };
 
 Left WhatWasLeft(const std::string& book, const std::string& old, const std::string& now)
 {
@@ -202,7 +209,7 @@ TEST_P(KilledSave, LeavesWhatItsWayOfSavingPromisesAndOneTemporaryAtMostPerKill)
 INSTANTIATE_TEST_SUITE_P(Ways, KilledSave, ::testing::Values(Way::ReplacedWhole, Way::WrittenInPlace),
                          [](const auto& info) {
                              return std::string(info.param == Way::ReplacedWhole ? "replaced_whole"
-                                                                                  : "written_in_place");
+                                                                                 : "written_in_place");
                          });
 
 }  // namespace

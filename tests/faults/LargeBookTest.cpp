@@ -111,10 +111,10 @@ TEST_F(LargeBook, AGigabyteOfZerosAfterTwoAddressesIsNotBroughtIntoMemory)
     WriteFile(book, "ann@example.org\r\nbob@example.org\r\n");
     ASSERT_EQ(::truncate(book.c_str(), 1LL << 30), 0);
     const std::optional<std::string> said = InChildWithin(120, [&] {
-        rusage before {};
+        rusage before{};
         ::getrusage(RUSAGE_SELF, &before);
         LoadAddressBook(book, *panel.addresses, *panel.log);
-        rusage after {};
+        rusage after{};
         ::getrusage(RUSAGE_SELF, &after);
         return std::to_string(panel.addresses->Items().Count()) + " addresses, " +
                std::to_string((after.ru_maxrss - before.ru_maxrss) / 1024) + " MiB";

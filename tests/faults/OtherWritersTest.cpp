@@ -35,7 +35,7 @@ struct OtherWriterCase {
     bool heldAtStart;                    // another program holds it while the window loads
     // What happens to the book while the window is open.
     std::function<void(const std::string& book)> whileOpen;
-    std::optional<std::string> kept;     // what the kept book holds; none: nothing kept
+    std::optional<std::string> kept;  // what the kept book holds; none: nothing kept
 };
 
 void PrintTo(const OtherWriterCase& row, std::ostream* out) { *out << row.name; }
@@ -116,8 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OtherWriterCase{"unchanged", "ann@example.org\r\n", false, {}, std::nullopt},
         OtherWriterCase{"missing_and_still_missing", std::nullopt, false, {}, std::nullopt},
-        OtherWriterCase{"held_by_another_program_at_the_start", "ann@example.org\r\nbob@example.org\r\n", true,
-                        {}, "ann@example.org\r\nbob@example.org\r\n"},
+        OtherWriterCase{"held_by_another_program_at_the_start", "ann@example.org\r\nbob@example.org\r\n", true, {}, "ann@example.org\r\nbob@example.org\r\n"},
         OtherWriterCase{"rewritten_in_place", "ann@example.org\r\n", false,
                         [](const std::string& book) { RewriteInPlace(book, "ann@example.org\r\ncid@example.org\r\n"); },
                         "ann@example.org\r\ncid@example.org\r\n"},

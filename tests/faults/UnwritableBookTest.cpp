@@ -42,7 +42,10 @@ protected:
         EXPECT_EQ(panel.addresses->Items().Get(4'999), "new.4999@example.org");
     }
 
-    std::string SaveMessage() { return MessageOf([&] { SaveAddressBook(book, *panel.addresses); }); }
+    std::string SaveMessage()
+    {
+        return MessageOf([&] { SaveAddressBook(book, *panel.addresses); });
+    }
 };
 
 // Kept: the old book byte for byte, no temporary on the full disk, the list;

@@ -84,7 +84,8 @@ inline std::optional<std::string> InChildWithin(int seconds, const std::function
     std::string said;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now()).count();
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
         if (left <= 0) {
             ::close(channel[0]);
             return std::nullopt;  // the child is killed as it goes out of scope

@@ -17,7 +17,10 @@ public:
         lock.l_whence = SEEK_SET;
         locked_ = fd_ >= 0 && ::fcntl(fd_, F_OFD_SETLK, &lock) == 0;
     }
-    ~HeldFile() { if (fd_ >= 0) ::close(fd_); }
+    ~HeldFile()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
     HeldFile(const HeldFile&) = delete;
     HeldFile& operator=(const HeldFile&) = delete;
     bool Locked() const { return locked_; }

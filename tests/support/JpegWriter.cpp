@@ -121,8 +121,7 @@ size_t FindSegment(const std::string& jpeg, bool (*isKind)(unsigned char))
     while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
         const auto marker = static_cast<unsigned char>(jpeg[at + 1]);
         if (isKind(marker)) return at;
-        const size_t length = static_cast<unsigned char>(jpeg[at + 2]) * 256u
-                              + static_cast<unsigned char>(jpeg[at + 3]);
+        const size_t length = static_cast<unsigned char>(jpeg[at + 2]) * 256u + static_cast<unsigned char>(jpeg[at + 3]);
         at += 2 + length;
     }
     return std::string::npos;
@@ -130,8 +129,7 @@ size_t FindSegment(const std::string& jpeg, bool (*isKind)(unsigned char))
 
 size_t SegmentEnd(const std::string& jpeg, size_t at)
 {
-    return at + 2 + static_cast<unsigned char>(jpeg[at + 2]) * 256u
-           + static_cast<unsigned char>(jpeg[at + 3]);
+    return at + 2 + static_cast<unsigned char>(jpeg[at + 2]) * 256u + static_cast<unsigned char>(jpeg[at + 3]);
 }
 
 }  // namespace

@@ -8,7 +8,10 @@
 
 namespace quenlark::testing {
 
-enum class ColourModel { Colour444, Colour420, Grayscale, Cmyk };
+enum class ColourModel { Colour444,
+                         Colour420,
+                         Grayscale,
+                         Cmyk };
 
 struct JpegRecipe {
     int width = 8;

@@ -1,8 +1,8 @@
 // The load at creation and the save at close, over real list boxes and files.
 #include "addressbook/AddressBookFile.h"
 #include "platform/Application.h"
-#include "tests/support/Panel.h"
 #include "tests/support/Files.h"
+#include "tests/support/Panel.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "addressbook/AddressBookReadAhead.h"
 #include "platform/Exceptions.h"
 #include "tests/support/ErrorText.h"
-#include "tests/support/HeldFile.h"
 #include "tests/support/Files.h"
+#include "tests/support/HeldFile.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,10 @@ using Lines = std::vector<std::string>;
 
 class AddressCommands : public ::testing::Test {
 protected:
-    AddressCommands() { vcl::SetBeepHandlerForTesting([this](unsigned type) { beeps.push_back(type); }); }
+    AddressCommands()
+    {
+        vcl::SetBeepHandlerForTesting([this](unsigned type) { beeps.push_back(type); });
+    }
     ~AddressCommands() override { vcl::SetBeepHandlerForTesting({}); }
 
     Panel panel;

@@ -7,7 +7,8 @@ namespace {
 
 TEST(Codec, RussianTextMatchesItsUnicodeForm)
 {
-    const std::string ansi = "\xCD\xE0\xF7\xE0\xF2\xFC \xB9" "1 \xA8\xB8";
+    const std::string ansi = "\xCD\xE0\xF7\xE0\xF2\xFC \xB9"
+                             "1 \xA8\xB8";
     EXPECT_EQ(vcl::qt::FromAnsi(ansi), QString::fromUtf8("Начать №1 Ёё"));
     EXPECT_EQ(vcl::qt::ToAnsi(QString::fromUtf8("Начать №1 Ёё")), ansi);
 }
@@ -21,7 +22,8 @@ TEST(Codec, EveryByteSurvivesARoundTrip)
 
 TEST(Codec, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach)
 {
-    EXPECT_EQ(vcl::qt::ToAnsi(QString::fromUtf8("a€b中c😀d")), "a\x88" "b?c?d");
+    EXPECT_EQ(vcl::qt::ToAnsi(QString::fromUtf8("a€b中c😀d")), "a\x88"
+                                                              "b?c?d");
 }
 
 }  // namespace

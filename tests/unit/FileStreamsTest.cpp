@@ -1,13 +1,13 @@
 // Whole-file reading and the steps of a save on real files: share modes
 // through open-file-description locks, the replace and the in-place write,
 // every way a save can fail leaving the old file intact, and the kept copy.
+#include "platform/FileStreams.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSave.h"
-#include "platform/FileStreams.h"
-#include "tests/support/HeldFile.h"
-#include "tests/support/Privileges.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/Files.h"
+#include "tests/support/HeldFile.h"
+#include "tests/support/Privileges.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"zero_byte_ends_text", "ab\0cd\r\nef\r\n"s, {"ab"}},
         ReadingCase{"zero_byte_first", "\0abc"s, {}},
         ReadingCase{"zero_byte_after_break", "a\r\n\0b"s, {"a"}},
-        ReadingCase{"utf8_bom_is_text", "\xEF\xBB\xBF" "a\r\n", {"\xEF\xBB\xBF" "a"}},
+        ReadingCase{"utf8_bom_is_text", "\xEF\xBB\xBF"
+                                        "a\r\n",
+                    {"\xEF\xBB\xBF"
+                     "a"}},
         ReadingCase{"upper_half_bytes_kept", "\xC0\xFF\x80\x98\r\n", {"\xC0\xFF\x80\x98"}},
         ReadingCase{"break_at_end_adds_nothing", "a\n", {"a"}},
         ReadingCase{"two_breaks_at_end", "a\r\n\r\n", {"a", ""}},

@@ -1,7 +1,7 @@
 // The Send command with a scripted answer: what it logs, what it selects, and
 // what it asks.
-#include "platform/Application.h"
 #include "sending/SendCommand.h"
+#include "platform/Application.h"
 #include "tests/support/Panel.h"
 #include "tests/support/ScriptedDialogs.h"
 

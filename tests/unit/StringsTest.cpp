@@ -1,8 +1,8 @@
 // The item list: indexes, the refusal of an item, and the file load and save
 // through real files.
+#include "platform/Strings.h"
 #include "platform/Exceptions.h"
 #include "platform/LineFile.h"
-#include "platform/Strings.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/Files.h"
 #include "tests/support/TempFolder.h"

@@ -56,8 +56,8 @@ class Controls : public Accessibility, public ::testing::WithParamInterface<Cont
 protected:
     vcl::TControl* Named(const std::string& name) const
     {
-        vcl::TControl* const all[] = {form->Image1,  form->AddImage, form->FindImage, form->DeleteImage,
-                                      form->SendImage, form->Label1, form->Label2,    form->ListAddr,
+        vcl::TControl* const all[] = {form->Image1, form->AddImage, form->FindImage, form->DeleteImage,
+                                      form->SendImage, form->Label1, form->Label2, form->ListAddr,
                                       form->ListLog};
         for (vcl::TControl* control : all)
             if (control->Name() == name) return control;

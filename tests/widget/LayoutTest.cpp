@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QImage>
 #include <QTextEdit>
 
 namespace {
@@ -222,8 +222,7 @@ TEST_F(Layout, TheProgramIconHasItsEightSizes)
 {
     QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
-    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48},
-                                {64, 64}, {72, 72}, {96, 96}, {128, 128}};
+    const QList<QSize> expected{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {72, 72}, {96, 96}, {128, 128}};
     EXPECT_EQ(sizes, expected);
 }
 

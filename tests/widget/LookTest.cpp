@@ -54,8 +54,11 @@ struct Sample {
 TEST_F(Look, TheGradientShowsItsSampledColours)
 {
     const Sample samples[] = {
-        {2, 430, {18, 76, 96}},     {2, 2, {121, 155, 165}},    {300, 290, {132, 162, 172}},
-        {717, 430, {148, 177, 191}}, {717, 2, {255, 255, 255}},
+        {2, 430, {18, 76, 96}},
+        {2, 2, {121, 155, 165}},
+        {300, 290, {132, 162, 172}},
+        {717, 430, {148, 177, 191}},
+        {717, 2, {255, 255, 255}},
     };
     for (const Sample& s : samples)
         EXPECT_TRUE(Near(At(s.x, s.y), s.color, 10))

@@ -14,10 +14,10 @@ using namespace quenlark::testing;
 
 struct PasteCase {
     const char* name;
-    QString typed;       // typed into the empty field
-    int caret;           // where the caret then goes; -1: all selected
-    QString pasted;      // the clipboard's text
-    QString expected;    // the field's text after the paste
+    QString typed;     // typed into the empty field
+    int caret;         // where the caret then goes; -1: all selected
+    QString pasted;    // the clipboard's text
+    QString expected;  // the field's text after the paste
     int expectedCaret;
 };
 
@@ -92,7 +92,7 @@ TEST_F(MaskedField, NeitherCutsNorCopies)
     QTest::keyClicks(edit, "secret");
     QGuiApplication::clipboard()->setText("before");
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
-                                    QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
+                                     QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}) {
         edit->selectAll();
         QTest::keySequence(edit, keys);
         EXPECT_EQ(edit->text(), "secret") << keys.toString().toStdString();

@@ -83,8 +83,8 @@ TEST_F(PictureButtons, PressingAButtonLeavesTheFocusWhereItWas)
 struct RoutingCase {
     const char* name;
     Qt::MouseButton button;
-    const char* pressOn;   // "send" or "skin"
-    QPoint releaseAt;      // client coordinates
+    const char* pressOn;  // "send" or "skin"
+    QPoint releaseAt;     // client coordinates
     bool sendRuns;
     bool sendShowsPressFace;
 };

@@ -4,9 +4,9 @@
 // face files in the working folder.
 #include "app/Form1.h"
 #include "platform/Application.h"
-#include "tests/support/ModalAnswerer.h"
 #include "tests/support/Files.h"
 #include "tests/support/ListItems.h"
+#include "tests/support/ModalAnswerer.h"
 #include "tests/support/TempFolder.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 #include "Accessibility.h"
 
-#include "AccessibleLabel.h"
-#include "AccessibleListBox.h"
-#include "AccessiblePicture.h"
 #include "../widgets/FormWidget.h"
 #include "../widgets/ImageWidget.h"
 #include "../widgets/ListBoxWidget.h"
+#include "AccessibleLabel.h"
+#include "AccessibleListBox.h"
+#include "AccessiblePicture.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

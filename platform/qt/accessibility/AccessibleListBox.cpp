@@ -1,11 +1,10 @@
 #include "AccessibleListBox.h"
 
-#include "AccessibleListRow.h"
-#include "../widgets/ListBoxWidget.h"
 #include "../dialogs/ModalInput.h"
+#include "../widgets/ListBoxWidget.h"
+#include "AccessibleListRow.h"
 
 #include <QEvent>
-
 
 namespace vcl::qt {
 
@@ -41,7 +40,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::FocusIn && QAccessible::isActive())
-            QMetaObject::invokeMethod(this, [this] { AnnounceFocusedRow(list_); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { AnnounceFocusedRow(list_); }, Qt::QueuedConnection);
         return false;
     }
 

@@ -1,8 +1,8 @@
 #include "AccessibleListRow.h"
 
-#include "AccessibleListBox.h"
 #include "../Codec.h"
 #include "../widgets/ListBoxWidget.h"
+#include "AccessibleListBox.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "AccessiblePicture.h"
 
 #include "../../ExtCtrls.h"
-#include "../widgets/ImageWidget.h"
-#include "../dialogs/ModalInput.h"
 #include "../Windowless.h"
+#include "../dialogs/ModalInput.h"
+#include "../widgets/ImageWidget.h"
 
 namespace vcl::qt {
 

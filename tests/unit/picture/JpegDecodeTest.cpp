@@ -24,7 +24,12 @@ using vcl::TJPEGImage;
 // Six 16 x 16 fields, each as large as a 4:2:0 block group, so that every
 // field centre keeps its colour under any subsampling.
 const std::vector<Rgb> kFieldColours = {
-    {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}, {0, 0, 0}, {128, 64, 192},
+    {255, 0, 0},
+    {0, 255, 0},
+    {0, 0, 255},
+    {255, 255, 255},
+    {0, 0, 0},
+    {128, 64, 192},
 };
 
 Rgb FieldColour(int x, int y)
@@ -86,8 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, JpegColours,
 
 TEST(JpegDecode, GrayscaleComesOutAsEqualRedGreenAndBlue)
 {
-    const auto jpeg = Loaded(EncodeJpeg({.width = 48, .height = 16, .model = ColourModel::Grayscale,
-                                         .pixel = [](int x, int) { return Rgb{x < 16 ? 0 : x < 32 ? 128 : 255}; }}));
+    const auto jpeg = Loaded(EncodeJpeg({.width = 48, .height = 16, .model = ColourModel::Grayscale, .pixel = [](int x, int) { return Rgb{x < 16 ? 0 : x < 32 ? 128
+                                                                                                                                                              : 255}; }}));
     const QImage* bitmap = jpeg->Bitmap();
     ASSERT_NE(bitmap, nullptr);
     ExpectColourNear(*bitmap, 8, 8, {0, 0, 0});
@@ -227,8 +232,7 @@ TEST(JpegDecode, AWholePictureJustOverTheSizeBoundIsNotDecoded)
     const int height = static_cast<int>(vcl::kMaxJpegDecodePixels / width) + 1;
     ASSERT_GT(static_cast<long long>(width) * height, vcl::kMaxJpegDecodePixels);
     TJPEGImage jpeg;
-    jpeg.LoadFromBytes(EncodeJpeg({.width = width, .height = height, .quality = 10,
-                                   .pixel = [](int, int) { return Rgb{90, 90, 90}; }}));
+    jpeg.LoadFromBytes(EncodeJpeg({.width = width, .height = height, .quality = 10, .pixel = [](int, int) { return Rgb{90, 90, 90}; }}));
     EXPECT_EQ(jpeg.Width(), width);
     EXPECT_EQ(jpeg.Height(), height);
     EXPECT_EQ(jpeg.Bitmap(), nullptr);
@@ -243,8 +247,7 @@ TEST(JpegDecode, AProgressivePictureWhoseDecodeWouldPassTheMemoryBoundIsNotDecod
     const int side = 8192;
     ASSERT_LE(static_cast<long long>(side) * side, vcl::kMaxJpegDecodePixels);
     TJPEGImage jpeg;
-    jpeg.LoadFromBytes(EncodeJpeg({.width = side, .height = side, .progressive = true, .quality = 10,
-                                   .pixel = [](int, int) { return Rgb{200, 30, 30}; }}));
+    jpeg.LoadFromBytes(EncodeJpeg({.width = side, .height = side, .progressive = true, .quality = 10, .pixel = [](int, int) { return Rgb{200, 30, 30}; }}));
     EXPECT_EQ(jpeg.Width(), side);
     EXPECT_EQ(jpeg.Bitmap(), nullptr);
 }
@@ -255,8 +258,7 @@ TEST(JpegDecode, AProgressivePictureWithHundredsOfScansIsNotDecoded)
     // file with endless scans could keep the program busy for minutes.
     const auto decodes = [](int steps) {
         TJPEGImage jpeg;
-        jpeg.LoadFromBytes(EncodeJpeg({.width = 16, .height = 16, .progressive = true,
-                                       .acStepsPerCoefficient = steps, .pixel = FieldColour}));
+        jpeg.LoadFromBytes(EncodeJpeg({.width = 16, .height = 16, .progressive = true, .acStepsPerCoefficient = steps, .pixel = FieldColour}));
         return jpeg.Bitmap() != nullptr;
     };
     EXPECT_TRUE(decodes(1));   // 190 scans: unusual, but within reason

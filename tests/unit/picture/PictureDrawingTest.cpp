@@ -2,9 +2,9 @@
 // clipped to the control, with what lies beneath showing where the face
 // does not reach or cannot be drawn.
 
+#include "platform/qt/PictureDrawing.h"
 #include "platform/Jpeg.h"
 #include "platform/Picture.h"
-#include "platform/qt/PictureDrawing.h"
 #include "tests/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
