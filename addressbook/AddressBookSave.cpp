@@ -64,11 +64,12 @@ std::future<uint64_t> DigestMeanwhile(std::string_view bytes)
 
 // The load failed or took the book only in part, and the user changed
 // nothing since: the end of a session has nothing of the user's to save, and
-// must not replace a book no one read.
+// must not replace a book no one read. Where there is no book at all, it
+// creates one, as a close does.
 bool NothingToSaveAtSessionEnd(const vcl::TStrings& items, const std::string& path)
 {
     const vcl::TStrings::Origin& origin = items.FileOrigin();
-    return origin.path == path && !origin.content && !items.Modified();
+    return origin.path == path && !origin.content && !items.Modified() && vcl::FileExists(path);
 }
 
 // The book holds bytes this window neither read nor is about to write: it

@@ -1,6 +1,7 @@
 #include "SysUtils.h"
 
 #include <cstring>
+#include <sys/stat.h>
 
 namespace vcl {
 
@@ -75,6 +76,12 @@ std::string ApplicationTitleFromPath(std::string_view executablePath)
     std::string title = AnsiLowerCase(name);
     title.front() = name.front();  // the first character keeps its case
     return title;
+}
+
+bool FileExists(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace vcl

@@ -29,4 +29,7 @@ std::string NativePathToAnsi(const std::string& path);
 // Lower-cases Windows-1251 text the way the Cyrillic code page defines it.
 std::string AnsiLowerCase(std::string_view text);
 
+// Something is at `path`, symbolic links followed (a file, a folder, a FIFO).
+bool FileExists(const std::string& path);
+
 }  // namespace vcl

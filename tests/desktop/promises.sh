@@ -58,28 +58,6 @@ window_place() {
     echo "$(frame_origin) $(client_size)"
 }
 
-# Records what happens to the main window (xev: its structure and property
-# events) into $WORK/events, from the moment this returns: xev is seen to
-# have noted a mark the test puts on the window.
-watch_main_window() {
-    xev -id "$WINDOW" -event structure -event property >"$WORK/events" 2>&1 &
-    HELPER_PIDS+=($!)
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    until grep -q '(_TEST_WATCH_MARK)' "$WORK/events"; do
-        xprop -id "$WINDOW" -f _TEST_WATCH_MARK 8s -set _TEST_WATCH_MARK 1
-        ((SECONDS < deadline)) || fail "xev does not watch the window: $(cat "$WORK/events")"
-        sleep 0.05
-    done
-}
-
-wait_for_event() {  # wait_for_event WHAT PATTERN: a line of $WORK/events matches
-    local deadline=$((SECONDS + WAIT_SECONDS))
-    until grep -qE "$2" "$WORK/events"; do
-        ((SECONDS < deadline)) || fail "$1 did not happen"
-        sleep 0.05
-    done
-}
-
 # --- the cases -------------------------------------------------------------------
 
 # paste HOW BREAK: "ann@x", a line break or a zero byte, "bob@x" pasted into

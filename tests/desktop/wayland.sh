@@ -170,11 +170,12 @@ case_xwayland_hints() {
     # Move and close only; border, title and window menu.
     [[ "$(window_property "$WINDOW" _MOTIF_WM_HINTS)" == "0x3, 0x24, 0x1a, 0x0, 0x0" ]] ||
         fail "the frame hints are $(window_property "$WINDOW" _MOTIF_WM_HINTS)"
+    watch_main_window
     xdotool windowsize "$WINDOW" 900 600
-    local deadline=$((SECONDS + WAIT_SECONDS)) seen_resized=""
-    until [[ -n "$seen_resized" && "$(client_size)" == "718 x 431" ]]; do
-        [[ "$(client_size)" != "718 x 431" ]] && seen_resized=yes
-        ((SECONDS < deadline)) || fail "after a resize to 900 x 600 the window is $(client_size)${seen_resized:- (the resize was never seen)}"
+    wait_for_event "the resize to 900 x 600" 'width 900, height 600'
+    local deadline=$((SECONDS + WAIT_SECONDS))
+    until [[ "$(client_size)" == "718 x 431" ]]; do
+        ((SECONDS < deadline)) || fail "after a resize to 900 x 600 the window stays $(client_size)"
         sleep 0.05
     done
 }
