@@ -14,6 +14,7 @@ class ContentDigest {
 public:
     void Add(std::string_view bytes)
     {
+        if (bytes.empty()) return;  // an empty view may hold no pointer at all
         const char* data = bytes.data();
         size_t size = bytes.size();
         length_ += size;

@@ -7,6 +7,8 @@
 // loaded one byte for byte (and, after an edit, exactly the edited list).
 #include "FaultSupport.h"
 
+#include "platform/AddressSanitizer.h"
+
 #include <cstring>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -123,7 +125,11 @@ TEST_F(LargeBook, AGigabyteOfZerosAfterTwoAddressesIsNotBroughtIntoMemory)
     const size_t comma = said->find(", ");
     ASSERT_NE(comma, std::string::npos) << *said;
     EXPECT_EQ(said->substr(0, comma), "2 addresses");
+#ifndef QUENLARK_UNDER_ASAN
+    // Under AddressSanitizer the growth includes the shadow of the reserved,
+    // never touched room for the whole file: an eighth of a gigabyte.
     EXPECT_LT(std::stol(said->substr(comma + 2)), 64) << "the load grew by " << *said;
+#endif
 }
 
 }  // namespace
