@@ -14,28 +14,14 @@ require_desktop
 
 readonly MODE=$1
 readonly CYCLES=${QUENLARK_KEY_ORDER_CYCLES:-400}
-readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-readonly READER_PYTHON=/usr/bin/python3
 
 make_workspace
 copy_faces
 
-SESSION_BUS_PID=""
-stop_session_bus() {
-    if [[ -n "$SESSION_BUS_PID" ]]; then kill "$SESSION_BUS_PID" 2>/dev/null || true; fi
-}
 trap 'cleanup; stop_session_bus' EXIT
 
 start_listening_reader() {
-    command -v dbus-launch >/dev/null || skip "dbus-launch is not installed (package dbus-x11)"
-    [[ -x "$BUS_LAUNCHER" ]] || skip "$BUS_LAUNCHER is missing (package at-spi2-core)"
-    "$READER_PYTHON" -c 'import pyatspi' 2>/dev/null ||
-        skip "the pyatspi library is missing (package python3-pyatspi)"
-    export XDG_RUNTIME_DIR=$WORK/runtime
-    eval "$(dbus-launch --sh-syntax)"
-    SESSION_BUS_PID=$DBUS_SESSION_BUS_PID
-    "$BUS_LAUNCHER" --launch-immediately >"$WORK/bus-launcher.log" 2>&1 &
-    HELPER_PIDS+=($!)
+    start_accessibility_bus
     "$READER_PYTHON" "$(dirname "$0")/key_listener.py" >"$WORK/listener.out" 2>"$WORK/listener.err" &
     HELPER_PIDS+=($!)
     local deadline=$((SECONDS + WAIT_SECONDS))
@@ -44,7 +30,6 @@ start_listening_reader() {
         ((SECONDS < deadline)) || fail "the key listener did not start"
         sleep 0.1
     done
-    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # Two busy loops, one a core: the program shares the machine as on a busy

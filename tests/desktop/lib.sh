@@ -225,6 +225,33 @@ stop_helpers() {
     HELPER_PIDS=()
 }
 
+# --- the accessibility bus ---------------------------------------------------
+
+readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
+readonly READER_PYTHON=/usr/bin/python3   # the system's, where python3-pyatspi lives
+SESSION_BUS_PID=""
+
+# A session bus of the test's own, then the accessibility bus that the
+# program and a reader find through it, with Qt's accessibility on. Skips
+# (exit 77) where a piece is missing. dbus-launch's daemon is not a child of
+# this shell: a test that calls this ends it with stop_session_bus.
+start_accessibility_bus() {
+    command -v dbus-launch >/dev/null || skip "dbus-launch is not installed (package dbus-x11)"
+    [[ -x "$BUS_LAUNCHER" ]] || skip "$BUS_LAUNCHER is missing (package at-spi2-core)"
+    "$READER_PYTHON" -c 'import pyatspi' 2>/dev/null ||
+        skip "the pyatspi library is missing (package python3-pyatspi)"
+    export XDG_RUNTIME_DIR=$WORK/runtime
+    eval "$(dbus-launch --sh-syntax)"
+    SESSION_BUS_PID=$DBUS_SESSION_BUS_PID
+    "$BUS_LAUNCHER" --launch-immediately >"$WORK/bus-launcher.log" 2>&1 &
+    HELPER_PIDS+=($!)
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+stop_session_bus() {
+    if [[ -n "$SESSION_BUS_PID" ]]; then kill "$SESSION_BUS_PID" 2>/dev/null || true; fi
+}
+
 # --- the program --------------------------------------------------------------
 
 # Starts the program ($PROGRAM, the copy in bin/ unless a test names another)
