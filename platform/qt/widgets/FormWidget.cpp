@@ -57,6 +57,25 @@ void FormWidget::resizeEvent(QResizeEvent* event)
     if (dialogFrame_) QMetaObject::invokeMethod(this, &FormWidget::keepFixedSize, Qt::QueuedConnection);
 }
 
+bool FormWidget::inNormalStateAtItsSize() const
+{
+    return size() == minimumSize() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void FormWidget::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Qt delivers a new size before the place that came with it, so a
+    // maximising move is never taken for the window's own place.
+    if (!dialogFrame_ || !inNormalStateAtItsSize()) return;
+    if (returningToNormalPlace_ && normalPlace_ && pos() != *normalPlace_) {
+        move(*normalPlace_);
+        return;
+    }
+    returningToNormalPlace_ = false;
+    normalPlace_ = pos();
+}
+
 // Window managers offer fullscreen and maximising whatever the frame's hints
 // say; the window takes neither. The window manager gives the window back
 // its place and size with the normal state.
@@ -64,22 +83,26 @@ void FormWidget::keepNormalState()
 {
     const Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (!(windowState() & refused)) return;
+    returningToNormalPlace_ = true;
     if (windowHandle() && AskForTheNormalState(*windowHandle())) return;
     setWindowState(windowState() & ~refused);
 }
 
 // Some window managers resize a window against its size hints, or maximise
 // it in one direction only; the window asks for the normal state and, in
-// it, for its own size back.
+// it, for its own size and place back (a window manager that maximises
+// without saying so moves the frame to the screen's edge).
 void FormWidget::keepFixedSize()
 {
     if (!isWindow() || minimumSize() != maximumSize() || size() == minimumSize()) return;
+    returningToNormalPlace_ = true;
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;  // keepNormalState's
     if (windowHandle() && IsMaximisedOrFullscreen(*windowHandle())) {
         AskForTheNormalState(*windowHandle());
         return;
     }
     resize(minimumSize());
+    if (normalPlace_) move(*normalPlace_);
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,8 @@
 // The Qt window behind a TForm.
 #include <QWidget>
 
+#include <optional>
+
 namespace vcl {
 class TForm;
 }
@@ -23,17 +25,24 @@ protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     // A dialog frame keeps its window in the normal state at its one size,
     // whatever a window manager asks or does.
     void keepNormalState();
     void keepFixedSize();
+    bool inNormalStateAtItsSize() const;
 
     TForm& form_;
     QWidget* firstFocus_ = nullptr;
     bool shownOnce_ = false;
     bool dialogFrame_ = false;
+    // Where the frame last stood in the normal state at the window's size.
+    // Once a window manager has maximised or resized the window, the window
+    // goes back there, whatever order the manager's moves come in.
+    std::optional<QPoint> normalPlace_;
+    bool returningToNormalPlace_ = false;
 };
 
 }  // namespace vcl::qt
