@@ -53,6 +53,18 @@ constexpr const char* kSend = "Send";
 }  // namespace names
 // clang-format on
 
+// The picture buttons take no focus, so a reader that follows the focus
+// never meets them. The fields beside them say where they are and how a
+// reader reaches them.
+namespace hints {
+constexpr const char* kAddressButtons =
+    "Buttons Add, Find and Delete are right of this field and work on the address list: "
+    "reach them with the screen reader's flat review and press them with its click key.";
+constexpr const char* kSendButton =
+    "Button Send is right of this field: reach it with the screen reader's flat review "
+    "and press it with its click key.";
+}  // namespace hints
+
 }  // namespace
 
 void TForm1::ApplyWindowDescription()
@@ -96,6 +108,8 @@ void TForm1::ApplyWindowDescription()
 
     // Once the whole description is applied: the combo box's selection takes
     // effect and the client area gets its size.
+    NameEdit->SetAccessibleDescription(hints::kAddressButtons);
+    reMessageText->SetAccessibleDescription(hints::kSendButton);
     ComboBox->SetItemIndex(0);
     SetDialogFrame(718, 431);
     SetPosition(389, 84);

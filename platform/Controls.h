@@ -22,6 +22,8 @@ public:
     // What a screen reader says for the control: the words that the skin or
     // a picture paints.
     void SetAccessibleName(const std::string& name);
+    // What a screen reader adds when it reads the control.
+    void SetAccessibleDescription(const std::string& description);
     // The Qt widget behind the control, for the layer and for tests.
     QWidget* Handle() const { return widget_; }
 

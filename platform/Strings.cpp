@@ -40,10 +40,13 @@ int TStrings::Add(std::string_view line)
 void TStrings::Delete(int index)
 {
     CheckIndex(index);
+    // The view is told the text the item held: a reader says what went.
+    const bool tell = updating_ == 0 && listener_ != nullptr;
+    const std::string removed = tell ? std::string(View(index)) : std::string();
     lines_.Erase(static_cast<size_t>(index));
     modified_ = true;
     if (updating_ > 0) changedWhileUpdating_ = true;
-    else if (listener_) listener_->ItemRemoved(index);
+    else if (tell) listener_->ItemRemoved(index, removed);
 }
 
 void TStrings::Clear()

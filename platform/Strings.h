@@ -21,7 +21,7 @@ public:
         virtual ~Listener() = default;
         virtual void ItemsReset() = 0;
         virtual void ItemAppended(int index) = 0;
-        virtual void ItemRemoved(int index) = 0;
+        virtual void ItemRemoved(int index, const std::string& text) = 0;
     };
 
     int Count() const { return static_cast<int>(lines_.Count()); }

@@ -2,7 +2,9 @@
 
 #include "Codec.h"
 #include "Fonts.h"
+#include "accessibility/ReaderLabel.h"
 
+#include <QComboBox>
 #include <QWidget>
 
 namespace vcl {
@@ -31,6 +33,12 @@ void TControl::SetBounds(const TRect& bounds)
 void TControl::SetAccessibleName(const std::string& name)
 {
     Handle()->setAccessibleName(qt::FromAnsi(name));
+    if (qobject_cast<QComboBox*>(Handle())) qt::SetReaderLabel(*Handle(), qt::FromAnsi(name));
+}
+
+void TControl::SetAccessibleDescription(const std::string& description)
+{
+    Handle()->setAccessibleDescription(qt::FromAnsi(description));
 }
 
 void TWinControl::SetColor(TColor color)

@@ -4,6 +4,7 @@
 // passes it first, so it also keeps input in the order the display server
 // sent it.
 #include "OrderedInput.h"
+#include "PasswordKeys.h"
 
 #include <QApplication>
 
@@ -15,7 +16,10 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    bool deliver(QObject* receiver, QEvent* event);
+
     OrderedInput orderedInput_;
+    PasswordKeys passwordKeys_;
 };
 
 }  // namespace vcl::qt

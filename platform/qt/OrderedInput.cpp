@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <limits>
 
 namespace vcl::qt {
@@ -43,6 +44,13 @@ bool OrderedInput::eventFilter(QObject* /*watched*/, QEvent* event)
 {
     if (IsKeyEvent(event)) keysUnderWay_.erase(event);
     return false;
+}
+
+bool OrderedInput::FocusMayMove() const
+{
+    if (!waiting_.empty()) return true;
+    return std::any_of(heldKeys_.begin(), heldKeys_.end(),
+                       [](const HeldKey& key) { return key.key == Qt::Key_Tab || key.key == Qt::Key_Backtab; });
 }
 
 // Only input straight from the display server waits; anything a program

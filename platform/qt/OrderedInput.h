@@ -37,6 +37,10 @@ public:
     template <typename Delivery>
     bool Deliver(QObject* receiver, QEvent* event, Delivery deliverNow);
 
+    // A Tab still on the detour, or a click waiting behind keys, may move
+    // the focus before the next key is delivered.
+    bool FocusMayMove() const;
+
 protected:
     // Watches each window that receives keys: a key that passed every
     // application-wide filter reaches it here.

@@ -20,7 +20,10 @@ class RecordingListener : public vcl::TStrings::Listener {
 public:
     void ItemsReset() override { events += "reset;"; }
     void ItemAppended(int index) override { events += "add" + std::to_string(index) + ";"; }
-    void ItemRemoved(int index) override { events += "del" + std::to_string(index) + ";"; }
+    void ItemRemoved(int index, const std::string& text) override
+    {
+        events += "del" + std::to_string(index) + "=" + text + ";";
+    }
     std::string events;
 };
 
@@ -76,7 +79,7 @@ TEST(Strings, TheViewIsToldOnceForAWholeLoad)
     items.LoadFromFile(folder / "book.txt");
     items.Add("c");
     items.Delete(0);
-    EXPECT_EQ(listener.events, "reset;add2;del0;");
+    EXPECT_EQ(listener.events, "reset;add2;del0=a;");  // a removal tells the text that went
 }
 
 TEST(Strings, TheWrittenFormLoadsBackAsTheSameItems)

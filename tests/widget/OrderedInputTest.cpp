@@ -3,10 +3,9 @@
 // later, as Qt does when a screen reader listens to the keyboard. Keys and
 // clicks go in as the display server's input does (spontaneous, to the
 // window), through the application object the program runs on.
+#include "KeyDetour.h"
 #include "WindowFixture.h"
 
-#include <QKeyEvent>
-#include <QTimer>
 #include <QWindow>
 
 #include <string>
@@ -15,33 +14,6 @@ namespace {
 
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
-
-// Stands in for the accessibility registry's detour: takes every key that
-// comes from the display server and hands a copy back after `delay`
-// milliseconds, or keeps it, as a reader keeps its own commands.
-class KeyDetour : public QObject {
-public:
-    KeyDetour(int delay, int keptKey) : delay_(delay), keptKey_(keptKey) { qApp->installEventFilter(this); }
-    ~KeyDetour() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* target, QEvent* event) override
-    {
-        if (!event->spontaneous() || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-            return false;
-        auto* copy = static_cast<QKeyEvent*>(event->clone());
-        if (copy->key() == keptKey_) {
-            delete copy;
-            return true;
-        }
-        QTimer::singleShot(delay_, target, [target, copy] { QCoreApplication::postEvent(target, copy); });
-        return true;
-    }
-
-private:
-    int delay_;
-    int keptKey_;
-};
 
 struct OrderCase {
     const char* name;

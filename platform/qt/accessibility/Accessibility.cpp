@@ -6,6 +6,8 @@
 #include "AccessibleLabel.h"
 #include "AccessibleListBox.h"
 #include "AccessiblePicture.h"
+#include "PasswordText.h"
+#include "ReaderNotice.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -30,6 +32,9 @@ QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (Is(className, ImageWidget::staticMetaObject))
         return new AccessiblePicture(static_cast<ImageWidget*>(widget));
+    // A notice a reader speaks as it appears.
+    if (Is(className, ReaderNotice::staticMetaObject))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (Is(className, ListBoxWidget::staticMetaObject))
         return new AccessibleListBox(static_cast<ListBoxWidget*>(widget));
     // The labels of a form; a dialog's labels stay Qt's.
@@ -43,6 +48,7 @@ QAccessibleInterface* LayerInterface(const QString& className, QObject* object)
 void InstallAccessibility()
 {
     QAccessible::installFactory(LayerInterface);
+    MaskPasswordTextEvents();
 }
 
 }  // namespace vcl::qt

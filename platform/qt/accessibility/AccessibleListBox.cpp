@@ -3,6 +3,7 @@
 #include "../dialogs/ModalInput.h"
 #include "../widgets/ListBoxWidget.h"
 #include "AccessibleListRow.h"
+#include "PasswordText.h"
 
 #include <QEvent>
 
@@ -26,13 +27,14 @@ void Delete(AccessibleListRow* row)
 void AnnounceFocusedRow(ListBoxWidget& list)
 {
     if (!QAccessible::isActive() || !list.hasFocus()) return;
-    if (QAccessibleInterface* selected = QAccessible::queryAccessibleInterface(&list)->child(list.selectedRow()))
-        Send(selected, QAccessible::Focus);
+    if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(&list)->child(list.currentRow()))
+        Send(current, QAccessible::Focus);
 }
 
 // Watches the list box's focus. The row's word comes on the next turn of the
 // loop: Qt says that the list box has the focus only after it has delivered
-// the focus event, and the reader follows the last word.
+// the focus event, and the reader follows the last word. With nothing
+// selected the focus frame is on the first row, and the reader reads that.
 class FocusLeader : public QObject {
 public:
     explicit FocusLeader(ListBoxWidget& list) : QObject(&list), list_(list) { list.installEventFilter(this); }
@@ -55,7 +57,7 @@ AccessibleListBox::AccessibleListBox(ListBoxWidget* list) : QAccessibleWidget(li
 {
     list->readerAttached();
     // When the list box gets the focus, the reader is told that its
-    // selected row has it, as the keys then move it from row to row.
+    // current row has it, as the keys then move it from row to row.
     new FocusLeader(*list);
 }
 
@@ -88,12 +90,13 @@ AccessibleListRow* AccessibleListBox::madeRow(int index) const
 bool AccessibleListBox::Select(ListBoxWidget& list, int row)
 {
     if (row < 0 || row >= list.lines().Count() || !TakesInput(list)) return false;
-    list.selectRow(row);
+    list.selectRow(row, ListBoxWidget::By::Person);
     return true;
 }
 
 void AccessibleListBox::modelChange(QAccessibleTableModelChangeEvent* event)
 {
+    if (RedeliveringAccessibilityEvent()) return;  // taken on its first way
     switch (event->modelChangeType()) {
     case QAccessibleTableModelChangeEvent::RowsInserted: rowAppended(event->firstRow()); break;
     case QAccessibleTableModelChangeEvent::RowsRemoved: rowRemoved(event->firstRow()); break;
@@ -162,7 +165,7 @@ QAccessibleInterface* AccessibleListBox::childAt(int x, int y) const
 
 QAccessibleInterface* AccessibleListBox::focusChild() const
 {
-    return list()->hasFocus() ? row(list()->selectedRow()) : nullptr;
+    return list()->hasFocus() ? row(list()->currentRow()) : nullptr;
 }
 
 QAccessibleInterface* AccessibleListBox::cellAt(int row, int column) const

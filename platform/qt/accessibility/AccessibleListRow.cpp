@@ -55,7 +55,7 @@ QAccessible::State AccessibleListRow::state() const
     state.selectable = true;
     state.selected = isSelected();
     state.focusable = list_->focusPolicy() != Qt::NoFocus;
-    state.focused = state.selected && list_->hasFocus();
+    state.focused = row_ == list_->currentRow() && list_->hasFocus();
     return state;
 }
 

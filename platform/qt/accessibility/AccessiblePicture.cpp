@@ -41,7 +41,7 @@ void AccessiblePicture::doAction(const QString& action)
     QMetaObject::invokeMethod(
         target,
         [target] {
-            if (TakesInput(*target)) target->image().PressAndRelease();
+            if (TakesInput(*target) && target->takeReaderPress()) target->image().PressAndRelease();
         },
         Qt::QueuedConnection);
 }

@@ -66,6 +66,18 @@ ImageWidget::ImageWidget(TImage& image, QWidget* parent) : QWidget(parent), imag
     setFocusPolicy(Qt::NoFocus);
 }
 
+bool ImageWidget::partOfReaderGesture() const
+{
+    return readerPressed_.isValid() && !readerPressed_.hasExpired(kOneGesture);
+}
+
+bool ImageWidget::takeReaderPress()
+{
+    if (pointerPressed_.isValid() && !pointerPressed_.hasExpired(kOneGesture)) return false;
+    readerPressed_.start();
+    return true;
+}
+
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -88,7 +100,12 @@ void ImageWidget::mousePressEvent(QMouseEvent* event)
     if (!firstButtonDown)
         target = heldByLeftPress ? heldByLeftPress.data() : ImageUnder(window(), event->globalPosition());
     if (target == nullptr) return;
+    if (target->partOfReaderGesture()) {
+        absorbed_ |= event->button();  // Qt hands its release to this widget
+        return;
+    }
     if (event->button() == Qt::LeftButton) heldByLeftPress = target;
+    target->pointerPressed_.start();
     const QPoint at = target->mapFromGlobal(event->globalPosition().toPoint());
     target->image_.MouseDown(ButtonOf(*event), ShiftOf(*event), at.x(), at.y());
 }
@@ -97,6 +114,10 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!IsPress(*event)) return;
     ForgetAHoldThatEnded(*event);
+    if (absorbed_ & event->button()) {
+        absorbed_ &= ~event->button();
+        return;
+    }
     ImageWidget* target = heldByLeftPress ? heldByLeftPress.data() : this;
     if (event->button() == Qt::LeftButton) {
         heldByLeftPress = nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <QWidget>
 
 namespace vcl {
@@ -19,13 +20,29 @@ public:
     ImageWidget(TImage& image, QWidget* parent);
     TImage& image() const { return image_; }
 
+    // A screen reader's click key is one gesture, one press. Orca clicks
+    // with the pointer first and checks that the pointer moved; while the
+    // registry is still busy with the key, the pointer moves only after Orca
+    // has given up, clicked once more and used the press action, and both
+    // clicks then arrive after the press. So the press action and the
+    // pointer presses on the same picture within kOneGesture of each other
+    // press once: the first of them. False when the reader's press must not
+    // press again.
+    static constexpr int kOneGesture = 1000;  // milliseconds
+    bool takeReaderPress();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    bool partOfReaderGesture() const;
+
     TImage& image_;
+    QElapsedTimer readerPressed_;
+    QElapsedTimer pointerPressed_;
+    Qt::MouseButtons absorbed_;  // pressed as part of a reader's gesture; their releases go too
 };
 
 }  // namespace vcl::qt

@@ -1,6 +1,7 @@
 #include "ListBoxWidget.h"
 
 #include "../Codec.h"
+#include "../accessibility/ReaderNotice.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -98,13 +99,17 @@ void ListBoxWidget::scrollToRow(int row)
     else if (row >= first + visible) verticalScrollBar()->setValue(row - visible + 1);
 }
 
-void ListBoxWidget::selectRow(int row)
+void ListBoxWidget::selectRow(int row, By by)
 {
     const int previous = selected_;
     selected_ = row >= 0 && row < rowCount() ? row : -1;
     if (selected_ >= 0) scrollToRow(selected_);
     viewport()->update();
     tellSelection(previous, selected_);
+    // A row the program selects is a command's result (Add, Find): said
+    // also when it was selected already, unless the focus said it.
+    if (by == By::Program && selected_ >= 0 && !(hasFocus() && previous != selected_))
+        tellReader(lines_.View(selected_));
 }
 
 void ListBoxWidget::ItemsReset()
@@ -121,16 +126,19 @@ void ListBoxWidget::ItemAppended(int index)
     updateScrollRange();
     viewport()->update();
     tellRows(QAccessibleTableModelChangeEvent::RowsInserted, index);
+    tellReader(lines_.View(index));
 }
 
-void ListBoxWidget::ItemRemoved(int index)
+void ListBoxWidget::ItemRemoved(int index, const std::string& text)
 {
+    tellReader(text);
     // The removed row takes the selection with it; rows below move up.
     tellRows(QAccessibleTableModelChangeEvent::RowsRemoved, index);
     if (selected_ == index) selected_ = -1;
     else if (selected_ > index) --selected_;
     updateScrollRange();
     viewport()->update();
+    tellFocus();
 }
 
 void ListBoxWidget::tellRows(int change, int row)
@@ -149,6 +157,23 @@ void ListBoxWidget::tellRows(int change, int row)
     // a reader made earlier must follow it all the same.
     if (QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(this)->tableInterface())
         table->modelChange(&event);
+}
+
+// A reader that followed the focus onto a row that went is led to the row
+// the focus frame is on now, or to the list box when it is empty.
+void ListBoxWidget::tellFocus()
+{
+    if (!readerAttached_ || !hasFocus() || !QAccessible::isActive()) return;
+    QAccessibleEvent focused(this, QAccessible::Focus);
+    if (currentRow() >= 0) focused.setChild(currentRow());
+    QAccessible::updateAccessibility(&focused);
+}
+
+// What the list box gained, lost or had selected, said by the reader
+// wherever the focus is.
+void ListBoxWidget::tellReader(std::string_view line)
+{
+    if (readerAttached_) ReaderNotice::Tell(*this, FromAnsi(line));
 }
 
 // The row that lost the selection, the row that has it, and, while the list
@@ -237,13 +262,13 @@ void ListBoxWidget::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton) return;
     const int row = rowAt(event->position().toPoint().y());
-    if (row < rowCount()) selectRow(row);
+    if (row < rowCount()) selectRow(row, By::Person);
 }
 
 void ListBoxWidget::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton) || rowCount() == 0) return;
-    selectRow(std::clamp(rowAt(event->position().toPoint().y()), 0, rowCount() - 1));
+    selectRow(std::clamp(rowAt(event->position().toPoint().y()), 0, rowCount() - 1), By::Person);
 }
 
 void ListBoxWidget::keyPressEvent(QKeyEvent* event)
@@ -264,7 +289,7 @@ void ListBoxWidget::keyPressEvent(QKeyEvent* event)
         if (!typeAhead(*event)) QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    if (last >= 0) selectRow(std::clamp(target, 0, last));
+    if (last >= 0) selectRow(std::clamp(target, 0, last), By::Person);
 }
 
 bool ListBoxWidget::typeAhead(const QKeyEvent& event)
@@ -274,7 +299,7 @@ bool ListBoxWidget::typeAhead(const QKeyEvent& event)
     if (commandKey || typed.size() != 1 || !typed.front().isPrint()) return false;
     const std::string letter = ToAnsi(typed);
     const int row = NextRowStartingWith(lines_, selected_ < 0 ? -1 : selected_, letter.front());
-    if (row >= 0) selectRow(row);
+    if (row >= 0) selectRow(row, By::Person);
     return true;
 }
 

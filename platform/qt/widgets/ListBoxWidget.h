@@ -6,6 +6,8 @@
 
 #include <QAbstractScrollArea>
 
+#include <algorithm>
+
 namespace vcl::qt {
 
 class ListBoxWidget : public QAbstractScrollArea, public TStrings::Listener {
@@ -18,14 +20,21 @@ public:
     const TStrings& lines() const { return lines_; }
     // -1 when nothing is selected.
     int selectedRow() const { return selected_; }
+    // The row the keys count from and the focus frame shows: the selected
+    // one, or the first when nothing is selected; -1 in an empty box.
+    int currentRow() const { return rowCount() == 0 ? -1 : std::max(selected_, 0); }
+    // Who moved the selection: the program, or the person (keys, mouse, or a
+    // reader acting for them) who then hears the row from the reader itself.
+    enum class By { Program,
+                    Person };
     // Selects `row` and scrolls it into view; a row outside the list clears
     // the selection.
-    void selectRow(int row);
+    void selectRow(int row, By by = By::Program);
     int firstVisibleRow() const;
 
     void ItemsReset() override;
     void ItemAppended(int index) override;
-    void ItemRemoved(int index) override;
+    void ItemRemoved(int index, const std::string& text) override;
 
     // From then on the list box tells a screen reader of its changes, as
     // Qt's accessibility events (a table's model changes, the selection, the
@@ -56,6 +65,8 @@ private:
     void paintFocusRect(QPainter& painter);
     void tellRows(int change, int row = -1);
     void tellSelection(int from, int to);
+    void tellFocus();
+    void tellReader(std::string_view line);
 
     const TStrings& lines_;
     int rowHeight_ = 11;
