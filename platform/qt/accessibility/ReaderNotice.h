@@ -1,12 +1,13 @@
 #pragma once
 // Tells a screen reader what a command did away from the focus: the line a
 // list box gained, lost or had selected by the program. Readers speak a
-// notification as it appears; the notice is one, of no size and never
-// painted, kept hidden between notices in the window it speaks for.
+// notification as it appears; a notice is one, of no size and never painted.
 //
-// What is told in one turn of the event loop becomes one notice, so that
-// the second of two lines does not cut the first short; a line told twice in
-// a row (appended, then selected) is said once.
+// What is told within kGathering becomes one notice, so that the second of
+// two lines (a command's two log lines) does not cut the first short, and a
+// line told twice in a row (appended, then selected) is said once. Readers
+// read a notice's text some time after it appears, so each notice keeps its
+// text and lives for kLifetime.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -16,19 +17,20 @@ namespace vcl::qt {
 class ReaderNotice : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kGathering = 100;   // milliseconds
+    static constexpr int kLifetime = 30000;  // milliseconds
+
     // Tells the reader `line` in the window of `speaker`, while a reader
     // listens and the window is shown.
     static void Tell(QWidget& speaker, const QString& line);
 
-    QString text() const { return shown_; }
-
 private:
     explicit ReaderNotice(QWidget& window);
     void add(const QString& line);
-    void showPending();
+    void appear();
 
-    QStringList pending_;
-    QString shown_;
+    QStringList lines_;
+    bool shown_ = false;
 };
 
 }  // namespace vcl::qt
