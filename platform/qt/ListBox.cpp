@@ -16,11 +16,9 @@ TListBox::~TListBox() { items_.SetListener(nullptr); }
 
 int TListBox::ItemIndex() const { return list_->selectedRow(); }
 
-void TListBox::SetItemIndex(int index)
-{
-    if (index == ItemIndex()) return;
-    list_->selectRow(index);
-}
+// Selecting the selected row again still scrolls it into view, and a
+// reader hears it again: Find with the same text finds the same row.
+void TListBox::SetItemIndex(int index) { list_->selectRow(index); }
 
 void TListBox::SetBorder(bool sunken)
 {

@@ -172,7 +172,8 @@ review_to Send
 click_reviewed
 hear "the question" "^Confirm dialog Начать отправку элемента 3 \\(dora@example\\.org\\)\\?"
 press Return
-hear "both log lines" "^notification Connected to host\\. Disconnected from host\\.\$"
+hear "both log lines, and the row sending starts at" \
+    "^notification Connected to host\\. dora@example\\.org\\. Disconnected from host\\.\$"
 
 note "Find: the found address heard"
 press ctrl+a

@@ -5,6 +5,8 @@
 // has: the desktop test hears it on the AT-SPI bus.
 #include "WindowFixture.h"
 #include "platform/qt/accessibility/AccessibleListBox.h"
+#include "platform/qt/accessibility/ReaderNotice.h"
+#include "platform/qt/widgets/ImageWidget.h"
 #include "platform/qt/widgets/ListBoxWidget.h"
 
 #include <QAccessible>
@@ -232,6 +234,28 @@ TEST_F(Accessibility, AfterADeleteEveryIdStillNamesTheSameLine)
     EXPECT_EQ(ListAddrRows()->rowsMade(), 0);
 }
 
+TEST_F(Accessibility, TheProtocolSelectorIsLabelledByItsName)
+{
+    Show("a@x\r\n");
+    // On Linux Qt names an editable combo box by its text; a reader takes
+    // its name from the label that names it.
+    const auto labels = Of(form->ComboBox)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), QString::fromUtf8("Протокол"));
+    EXPECT_TRUE(labels[0].first->state().invisible);
+}
+
+TEST_F(Accessibility, TheFocusedListsCurrentRowHasTheFocusWhenNothingIsSelected)
+{
+    Show("a@x\r\n");
+    form->ListLog->SetFocus();
+    QAccessibleInterface* log = Of(form->ListLog);
+    ASSERT_NE(log->focusChild(), nullptr);
+    EXPECT_EQ(log->focusChild()->text(QAccessible::Name), "Addresses: 1");
+    EXPECT_TRUE(log->focusChild()->state().focused);
+    EXPECT_FALSE(log->focusChild()->state().selected);
+}
+
 TEST_F(Accessibility, TheSelectedRowOfTheFocusedListHasTheFocus)
 {
     Show("a@x\r\nb@x\r\n");
@@ -283,6 +307,125 @@ INSTANTIATE_TEST_SUITE_P(
         SelectCase{"table_cannot_unselect", [](auto* l) { return l->tableInterface()->unselectRow(0); }, false, 0},
         SelectCase{"table_refuses_a_row_that_is_not_there",
                    [](auto* l) { return l->tableInterface()->selectRow(3); }, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- what a reader is told away from the focus --------------------------------
+
+// After a reader has read the window. What appears reaches Qt's bridge
+// only while a reader listens, which the offscreen platform never has.
+class ReaderListening : public Accessibility {
+protected:
+    // The texts of the notices that have appeared, oldest first.
+    QStringList Notices() const
+    {
+        QStringList texts;
+        for (auto* notice : form->Handle()->findChildren<vcl::qt::ReaderNotice*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(notice);
+            if (notice->isVisible() && iface->role() == QAccessible::Notification)
+                texts.append(iface->text(QAccessible::Name));
+        }
+        return texts;
+    }
+    void WaitForNotices(int count)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Notices().size() >= count; }, 5000)) << Notices().join('|').toStdString();
+    }
+};
+
+struct NoticeCase {
+    const char* name;
+    std::function<void(quenlark::TForm1&, ModalAnswerer&)> command;
+    QStringList said;
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
+
+class CommandResults : public ReaderListening, public ::testing::WithParamInterface<NoticeCase> {};
+
+void PressNow(vcl::TImage* button)
+{
+    Of(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+}
+
+TEST_P(CommandResults, AreSaidWhereverTheFocusIs)
+{
+    Show("a@x\r\nbob@x\r\n");
+    // The reader has read the window: the lists tell it of their changes.
+    Of(form->ListAddr);
+    Of(form->ListLog);
+    form->NameEdit->SetFocus();
+    GetParam().command(*form, answerer);
+    WaitForNotices(GetParam().said.size());
+    QTest::qWait(2 * vcl::qt::ReaderNotice::kGathering);  // and no more
+    EXPECT_EQ(Notices(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandResults,
+    ::testing::Values(
+        // Appended and selected: said once.
+        NoticeCase{"add", [](quenlark::TForm1& f, ModalAnswerer&) { f.NameEdit->SetText("new@x"); PressNow(f.AddImage); }, {"new@x"}},
+        NoticeCase{"find", [](quenlark::TForm1& f, ModalAnswerer&) { f.NameEdit->SetText("ob"); PressNow(f.FindImage); }, {"bob@x"}},
+        // Find on the row already selected still says it.
+        NoticeCase{"find_again", [](quenlark::TForm1& f, ModalAnswerer&) { f.NameEdit->SetText("a@"); PressNow(f.FindImage); }, {"a@x"}},
+        NoticeCase{"delete", [](quenlark::TForm1& f, ModalAnswerer&) { f.ListAddr->SetItemIndex(1); PressNow(f.DeleteImage); }, {"bob@x"}},
+        // Both log lines and the row sending starts at, in one notice: the
+        // second line does not cut the first short.
+        NoticeCase{"send", [](quenlark::TForm1& f, ModalAnswerer& a) { a.Answer(Qt::Key_Return); PressNow(f.SendImage); }, {"Connected to host. a@x. Disconnected from host"}},
+        // A row the person selects, the reader says itself.
+        NoticeCase{"keys_in_the_list", [](quenlark::TForm1& f, ModalAnswerer&) {
+            f.ListAddr->SetFocus(); QTest::keyClick(f.ListAddr->Handle(), Qt::Key_Down); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ReaderListening, AReaderOnTheRemovedRowIsLedToTheRowTheFocusFrameIsOn)
+{
+    Show("a@x\r\nb@x\r\nc@x\r\n");
+    form->ListAddr->SetFocus();
+    QTest::keyClick(form->ListAddr->Handle(), Qt::Key_Down);
+    QAccessibleInterface* list = ListAddr();
+    ASSERT_EQ(list->focusChild(), list->child(1));
+    PressNow(form->DeleteImage);
+    ASSERT_NE(list->focusChild(), nullptr);
+    EXPECT_EQ(list->focusChild()->text(QAccessible::Name), "a@x");  // nothing selected: the first row
+    EXPECT_TRUE(list->focusChild()->state().focused);
+}
+
+// --- a reader's click key -------------------------------------------------------
+
+struct GestureCase {
+    const char* name;
+    std::function<void(QWindow*, QPoint, vcl::TImage*)> gesture;
+    int added;
+};
+
+void PrintTo(const GestureCase& c, std::ostream* out) { *out << c.name; }
+
+class ReaderGesture : public Accessibility, public ::testing::WithParamInterface<GestureCase> {};
+
+// Orca's click key: when it cannot see the pointer move, Orca presses the
+// button's action, and its two clicks arrive after that.
+TEST_P(ReaderGesture, PressesOnce)
+{
+    Show("a@x\r\n");
+    form->NameEdit->SetText("new@x");
+    const QPoint centre = form->AddImage->Handle()->geometry().center();
+    GetParam().gesture(form->Handle()->windowHandle(), centre, form->AddImage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->ListAddr->Items().Count(), 1 + GetParam().added);
+}
+
+void Click(QWindow* window, QPoint at) { QTest::mouseClick(window, Qt::LeftButton, {}, at); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReaderGesture,
+    ::testing::Values(
+        GestureCase{"action_then_two_clicks", [](QWindow* w, QPoint at, vcl::TImage* add) {
+            PressNow(add); Click(w, at); Click(w, at); }, 1},
+        GestureCase{"click_then_action", [](QWindow* w, QPoint at, vcl::TImage* add) {
+            Click(w, at); PressNow(add); }, 1},
+        // Without the reader, a double click is two presses.
+        GestureCase{"two_clicks", [](QWindow* w, QPoint at, vcl::TImage*) { Click(w, at); Click(w, at); }, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

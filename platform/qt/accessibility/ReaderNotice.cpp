@@ -1,6 +1,5 @@
 #include "ReaderNotice.h"
 
-#include <QAccessible>
 #include <QTimer>
 
 namespace vcl::qt {
@@ -17,7 +16,7 @@ ReaderNotice::ReaderNotice(QWidget& window) : QWidget(&window)
 void ReaderNotice::Tell(QWidget& speaker, const QString& line)
 {
     QWidget* window = speaker.window();
-    if (!QAccessible::isActive() || window == nullptr || !window->isVisible()) return;
+    if (window == nullptr || !window->isVisible()) return;
     for (ReaderNotice* notice : window->findChildren<ReaderNotice*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (!notice->shown_) return notice->add(line);
     }

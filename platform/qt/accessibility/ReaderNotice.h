@@ -20,8 +20,8 @@ public:
     static constexpr int kGathering = 100;   // milliseconds
     static constexpr int kLifetime = 30000;  // milliseconds
 
-    // Tells the reader `line` in the window of `speaker`, while a reader
-    // listens and the window is shown.
+    // Tells the reader `line` in the window of `speaker`, once the window is
+    // shown. The speaker asks only once a reader has read it.
     static void Tell(QWidget& speaker, const QString& line);
 
 private:
