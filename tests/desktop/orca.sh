@@ -191,8 +191,8 @@ hear "the removed address" "^notification bob@example\\.org\\.\$"
 press KP_Enter
 hear "where am I: the row the reader is on" "^ann@example\\.org\\.\$"
 
-note "close"
-request_close
+note "close, with the window manager's key"
+press alt+F4
 wait_for_exit
 expect_exit_code 0
 expect_book 'ann@example.org\r\ncid@example.org\r\ndora@example.org\r\n'
