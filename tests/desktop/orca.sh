@@ -97,25 +97,21 @@ type_text() {  # type_text TEXT [ECHO]
     hear "the echo of the last character typed" "^$(sed 's/[][\\.*^$+?(){}|/]/\\&/g' <<<"$echo") ?\$"
 }
 
-# Flat review onto WORD: to the top line, down line by line to the line
-# that holds it, then word by word. Orca is silent at the top line.
+# Flat review onto WORD: to the top line (Orca's modifier, Insert, with
+# KP_Home), down line by line to the line that holds it, then word by word.
 review_to() {  # review_to WORD
     local word=$1 line i lines=()
     press KP_Up
     first_said 5 >/dev/null || fail "flat review did not start"
+    press Insert+KP_Home
     for ((i = 0; i < 30; i++)); do
-        press KP_Home
-        first_said 2 >/dev/null || break
-    done
-    press KP_Up
-    for ((i = 0; i < 30; i++)); do
-        line=$(first_said 3) || fail "flat review found no line holding '$word' in: ${lines[*]}"
+        line=$(first_said 5) || fail "flat review found no line holding '$word' in: ${lines[*]}"
         lines+=("[$line]")
         [[ " $line " == *" $word "* ]] && break
         press KP_Page_Up
     done
     for ((i = 0; i < 10; i++)); do
-        [[ "$(first_said 3)" == "$word" ]] && return 0
+        [[ "$(first_said 5)" == "$word" ]] && return 0
         press KP_Right
     done
     fail "flat review did not reach the word '$word'"

@@ -68,13 +68,17 @@ void FormWidget::moveEvent(QMoveEvent* event)
     // Qt delivers a new size before the place that came with it, so a
     // maximising move is never taken for the window's own place.
     if (!dialogFrame_ || !inNormalStateAtItsSize()) return;
-    if (returningToNormalPlace_ && normalPlace_ && pos() != *normalPlace_) {
-        move(*normalPlace_);
+    if (returningToNormalPlace_ && normalPlace_ && geometry().topLeft() != *normalPlace_) {
+        returnToNormalPlace();
         return;
     }
     returningToNormalPlace_ = false;
-    normalPlace_ = pos();
+    normalPlace_ = geometry().topLeft();
 }
+
+// By the client area: the frame's margins Qt knows may still be those of the
+// maximised state.
+void FormWidget::returnToNormalPlace() { setGeometry(QRect(*normalPlace_, minimumSize())); }
 
 // Window managers offer fullscreen and maximising whatever the frame's hints
 // say; the window takes neither. The window manager gives the window back
@@ -101,8 +105,8 @@ void FormWidget::keepFixedSize()
         AskForTheNormalState(*windowHandle());
         return;
     }
-    resize(minimumSize());
-    if (normalPlace_) move(*normalPlace_);
+    if (normalPlace_) returnToNormalPlace();
+    else resize(minimumSize());
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event)

@@ -33,12 +33,14 @@ private:
     void keepNormalState();
     void keepFixedSize();
     bool inNormalStateAtItsSize() const;
+    void returnToNormalPlace();
 
     TForm& form_;
     QWidget* firstFocus_ = nullptr;
     bool shownOnce_ = false;
     bool dialogFrame_ = false;
-    // Where the frame last stood in the normal state at the window's size.
+    // Where the client area last stood in the normal state at the window's
+    // size (the frame's margins change while a window manager maximises).
     // Once a window manager has maximised or resized the window, the window
     // goes back there, whatever order the manager's moves come in.
     std::optional<QPoint> normalPlace_;
