@@ -26,22 +26,12 @@ struct OrderCase {
 
 void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 
-class KeysBeforeAClick : public ProgramWindow, public ::testing::WithParamInterface<OrderCase> {
+class KeysBeforeAClick : public ActiveProgramWindow, public ::testing::WithParamInterface<OrderCase> {
 protected:
     void SetUp() override
     {
-        Show("a@x\r\n");
+        ShowWithFocusOn("a@x\r\n", &quenlark::TForm1::NameEdit);
         form->NameEdit->SetText("");
-        form->NameEdit->SetFocus();
-        form->Handle()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
-    }
-
-    QWindow* Window() const { return form->Handle()->windowHandle(); }
-
-    void Type(const char* text)
-    {
-        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Window(), *c);
     }
 
     void ClickAdd()

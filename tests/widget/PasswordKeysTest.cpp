@@ -30,22 +30,9 @@ struct PasswordCase {
 
 void PrintTo(const PasswordCase& c, std::ostream* out) { *out << c.name; }
 
-class PasswordField : public ProgramWindow, public ::testing::WithParamInterface<PasswordCase> {
+class PasswordField : public ActiveProgramWindow, public ::testing::WithParamInterface<PasswordCase> {
 protected:
-    void SetUp() override
-    {
-        Show("a@x\r\n");
-        form->PasswordEdit->SetFocus();
-        form->Handle()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
-    }
-
-    QWindow* Window() const { return form->Handle()->windowHandle(); }
-
-    void Type(const char* text)
-    {
-        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Window(), *c);
-    }
+    void SetUp() override { ShowWithFocusOn("a@x\r\n", &quenlark::TForm1::PasswordEdit); }
 };
 
 TEST_P(PasswordField, GetsTheRealKeysWhileTheRegistryHearsStandIns)

@@ -11,6 +11,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,27 @@ protected:
 
 private:
     std::filesystem::path previousFolder_;
+};
+
+// The window shown and active with `focused` holding the focus; keys and
+// clicks go in as the display server's input does (spontaneous, to the
+// window), through the application object the program runs on.
+class ActiveProgramWindow : public ProgramWindow {
+protected:
+    void ShowWithFocusOn(const std::string& bytes, vcl::TEdit* TForm1::*focused)
+    {
+        Show(bytes);
+        (form->*focused)->SetFocus();
+        form->Handle()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Handle()));
+    }
+
+    QWindow* Window() const { return form->Handle()->windowHandle(); }
+
+    void Type(const char* text)
+    {
+        for (const char* c = text; *c != '\0'; ++c) QTest::keyClick(Window(), *c);
+    }
 };
 
 }  // namespace quenlark::testing
