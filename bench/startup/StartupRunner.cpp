@@ -6,7 +6,15 @@
 // (see FirstPaintProbe.h); the medians go in the table.
 //
 //   bench_startup_runner --program=PATH --bare=PATH [--bare-text=PATH] [--runs=N]
-//                        [--ten-million] [--rows=FILE]
+//                        [--ten-million] [--rest=SECONDS] [--rows=FILE]
+//
+// The program with the million-address book is also started with huge pages
+// refused to it by the kernel (PR_SET_THP_DISABLE, which a child inherits and
+// keeps across exec), as the system setting "never" refuses them to every
+// process: what a machine without huge pages gets. With --rest, the runner
+// waits that long before each timed start, so that memory the previous run
+// gave back has been handed back to the host by a virtual machine's balloon,
+// as after a person's pause; without it the runs follow each other at once.
 //
 // Each run is also watched from outside (ScreenWatch.h): from just before
 // the spawn to the first moment the X server shows the whole window as it
@@ -31,6 +39,7 @@
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -51,6 +60,7 @@ struct Options {
     std::string bareText;
     int runs = 20;
     bool tenMillion = false;
+    int restSeconds = 0;
 };
 
 Options ParseOptions(int argc, char** argv)
@@ -64,12 +74,14 @@ Options ParseOptions(int argc, char** argv)
         else if (arg == "--ten-million") options.tenMillion = true;
         else if (arg.rfind("--runs=", 0) == 0)
             options.runs = std::max(1, std::atoi(arg.c_str() + 7));
+        else if (arg.rfind("--rest=", 0) == 0)
+            options.restSeconds = std::max(0, std::atoi(arg.c_str() + 7));
         else throw std::runtime_error("unknown argument " + arg);
     }
     if (options.program.empty() || options.bare.empty())
         throw std::runtime_error(
             "usage: bench_startup_runner --program=PATH --bare=PATH [--bare-text=PATH] [--runs=N] "
-            "[--ten-million] [--rows=FILE]");
+            "[--ten-million] [--rest=SECONDS] [--rows=FILE]");
     return options;
 }
 
@@ -90,11 +102,12 @@ struct Sample {
 // working folder (the program's address book lies beside its executable).
 struct Subject {
     std::string name;
-    std::string executable;
-    std::vector<Sample> samples;
+    std::string executable = {};
+    std::vector<Sample> samples = {};
+    bool hugePagesRefused = false;
     // What the screen shows once the window is complete, read in the
     // warm-up run; the timed runs wait for it.
-    ScreenPicture complete;
+    ScreenPicture complete = {};
 };
 
 std::string ValueAfter(const std::string& output, const std::string& key)
@@ -195,8 +208,13 @@ Sample RunOnce(Subject& subject, ScreenWatch& screen, const std::string& errorLo
     const bool timed = !subject.complete.pixels.empty();
     screen.Restart();
     pid_t child = 0;
+    // The refusal is the runner's own while it spawns: the child takes it
+    // with the runner's memory and keeps it across exec.
+    if (subject.hugePagesRefused && ::prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0) != 0)
+        throw std::runtime_error(std::string("cannot refuse huge pages: ") + std::strerror(errno));
     const long long start = MonotonicNanoseconds();
     const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv, environ);
+    if (subject.hugePagesRefused) ::prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0) {
@@ -292,8 +310,8 @@ void PrintSpread(const Subject& subject)
                 screen.front(), Median(screen), screen.back(), MedianResident(subject) / (1024.0 * 1024.0));
 }
 
-std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subject& bare,
-                           const Subject* bareText, const Subject* huge)
+std::vector<Row> TableRows(const Subject& big, const Subject& bigOnSmallPages, const Subject& small,
+                           const Subject& bare, const Subject* bareText, const Subject* huge)
 {
     std::vector<Row> rows{
         {"Start-up seen on the screen, fork to the whole window shown by the X server, "
@@ -311,6 +329,17 @@ std::vector<Row> TableRows(const Subject& big, const Subject& small, const Subje
          Unit::Seconds,
          MedianScreenSeconds(small),
          MedianScreenSeconds(bare),
+         {}},
+        {"Start-up seen on the screen, 1,000,000-address book with huge pages refused to the program "
+         "(as the setting \"never\" refuses them) vs 3-address book",
+         Unit::Seconds,
+         MedianScreenSeconds(bigOnSmallPages),
+         MedianScreenSeconds(small),
+         {}},
+        {"Start-up seen on the screen, 1,000,000-address book, huge pages offered vs refused",
+         Unit::Seconds,
+         MedianScreenSeconds(big),
+         MedianScreenSeconds(bigOnSmallPages),
          {}},
         {"Start-up, exec to first complete paint, 1,000,000-address book vs 3-address book",
          Unit::Seconds,
@@ -381,22 +410,21 @@ int main(int argc, char** argv)
         ::unsetenv("QT_QPA_PLATFORM");  // the real X server, as a person's desktop
 
         TempFolder work;
-        Subject big{"program, 1,000,000-address book",
-                    PlaceProgram(work, "million", options.program, kMillion),
-                    {},
-                    {}};
-        Subject small{"program, 3-address book",
-                      PlaceProgram(work, "three", options.program, 3),
-                      {},
-                      {}};
-        Subject bare{"bare Qt window with the skin", PlaceBare(work, "bare", options.bare), {}, {}};
-        std::vector<Subject*> subjects{&big, &small, &bare};
-        Subject bareText{"bare Qt window, skin and text", {}, {}, {}};
+        Subject big{.name = "program, 1,000,000-address book",
+                    .executable = PlaceProgram(work, "million", options.program, kMillion)};
+        Subject bigOnSmallPages{.name = "program, 1,000,000, huge pages refused",
+                                .executable = big.executable,
+                                .hugePagesRefused = true};
+        Subject small{.name = "program, 3-address book",
+                      .executable = PlaceProgram(work, "three", options.program, 3)};
+        Subject bare{.name = "bare Qt window with the skin", .executable = PlaceBare(work, "bare", options.bare)};
+        std::vector<Subject*> subjects{&big, &bigOnSmallPages, &small, &bare};
+        Subject bareText{.name = "bare Qt window, skin and text"};
         if (!options.bareText.empty()) {
             bareText.executable = PlaceBare(work, "bare-text", options.bareText);
             subjects.push_back(&bareText);
         }
-        Subject huge{"program, 10,000,000-address book", {}, {}, {}};
+        Subject huge{.name = "program, 10,000,000-address book"};
         if (options.tenMillion) {
             huge.executable = PlaceProgram(work, "ten-million", options.program, kTenMillion);
             subjects.push_back(&huge);
@@ -410,11 +438,13 @@ int main(int argc, char** argv)
             // Each round starts with the next subject, so none always goes first.
             for (size_t i = 0; i < subjects.size(); ++i) {
                 Subject& subject = *subjects[(run + i) % subjects.size()];
+                if (options.restSeconds > 0) ::sleep(static_cast<unsigned>(options.restSeconds));
                 subject.samples.push_back(RunOnce(subject, screen, errorLog));
             }
         }
         for (Subject* subject : subjects) PrintSpread(*subject);
-        PublishRows(rowsPath, TableRows(big, small, bare, options.bareText.empty() ? nullptr : &bareText,
+        PublishRows(rowsPath, TableRows(big, bigOnSmallPages, small, bare,
+                                        options.bareText.empty() ? nullptr : &bareText,
                                         options.tenMillion ? &huge : nullptr));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "bench_startup_runner: %s\n", error.what());
