@@ -21,8 +21,9 @@ namespace vcl {
 
 namespace {
 
-// A read in pieces of this size stops soon after a zero byte.
-constexpr size_t kPiece = size_t(4) << 20;
+// A read in pieces takes them this large: well within the processor's
+// second-level cache, where the reader looks at each piece once it is in.
+constexpr size_t kPiece = size_t(256) << 10;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ std::string ExpandFileName(const std::string& path)
 }
 
 FileRead ReadFileShared(const std::string& path, const std::function<char*(size_t size)>& destination,
-                        bool stopAtZeroByte)
+                        const ReadOn& readOn)
 {
     // Not waiting in the open: a FIFO with no writer would block it for ever.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -71,17 +72,13 @@ FileRead ReadFileShared(const std::string& path, const std::function<char*(size_
     FileRead read;
     ContentDigest digest;
     while (read.bytes < size) {
-        const size_t piece = stopAtZeroByte && size - read.bytes > kPiece ? kPiece : size - read.bytes;
+        const size_t piece = readOn && size - read.bytes > kPiece ? kPiece : size - read.bytes;
         const ssize_t got = ReadFully(fd.get(), data + read.bytes, piece);
         if (got < 0) throw EFOpenError(path, SysErrorMessage(errno));
-        const std::string_view bytes(data + read.bytes, static_cast<size_t>(got));
-        digest.Add(bytes);
-        read.bytes += bytes.size();
-        if (stopAtZeroByte && std::memchr(bytes.data(), 0, bytes.size()) != nullptr) {
-            read.zeroByte = true;
-            break;
-        }
-        if (bytes.size() < piece) break;  // the file shrank since fstat: keep what was there
+        digest.Add(std::string_view(data + read.bytes, static_cast<size_t>(got)));
+        read.bytes += static_cast<size_t>(got);
+        if (readOn && !readOn(read.bytes)) break;
+        if (static_cast<size_t>(got) < piece) break;  // the file shrank since fstat: keep what was there
     }
     read.content = {IdentityOf(info), digest.Value()};
     return read;
@@ -94,8 +91,7 @@ std::string ReadWholeFileShared(const std::string& path)
                      path, [&bytes](size_t size) {
                          bytes.resize(size);
                          return bytes.data();
-                     },
-                     false)
+                     })
                      .bytes);
     return bytes;
 }

@@ -13,22 +13,27 @@ namespace vcl {
 
 // What a read brought into memory.
 struct FileRead {
-    size_t bytes = 0;       // how many bytes it read (fewer when the file shrank meanwhile)
-    FileContent content;    // which file it was, and the digest of the bytes read
-    bool zeroByte = false;  // it stopped at a zero byte (only when asked to)
+    size_t bytes = 0;     // how many bytes it read (fewer when the file shrank or the reader stopped it)
+    FileContent content;  // which file it was, and the digest of the bytes read
 };
 
+// Told, after each piece of a read in pieces, how many bytes are in memory
+// so far; answers whether to read on.
+using ReadOn = std::function<bool(size_t bytesIn)>;
+
 // Reads the file, as it is when it is opened, into the memory that
-// `destination(size)` gives for that many bytes. With `stopAtZeroByte` the
-// read ends with the piece that holds the file's first zero byte: nothing
-// after it is brought into memory (a file of a gigabyte of zeros costs one
-// piece), and the digest covers only what was read.
+// `destination(size)` gives for that many bytes. With `readOn` the file comes
+// in pieces small enough for the processor's cache, and after each one
+// `readOn` may look at it and stop the read (a book that ends at a zero byte
+// is read no further: a file of a gigabyte of zeros costs one piece); the
+// digest covers only what was read, and covers it as it came from the file,
+// before `readOn` sees it. Without `readOn`, the whole file in one read.
 // Throws EFOpenError(path, system text) when the file cannot be opened, is a
 // folder, is held for writing by another process, or cannot be read; a FIFO,
 // socket or device is refused at once, without waiting on it. What
-// `destination` throws passes through.
+// `destination` and `readOn` throw passes through.
 FileRead ReadFileShared(const std::string& path, const std::function<char*(size_t size)>& destination,
-                        bool stopAtZeroByte);
+                        const ReadOn& readOn = nullptr);
 // The whole file into a string, for small files.
 std::string ReadWholeFileShared(const std::string& path);
 

@@ -1,6 +1,6 @@
 #include "LineStore.h"
 
-#include "LineBreaks.h"
+#include "LineSplitter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -68,107 +68,6 @@ void LineStore::AssignText(std::string_view text)
     AssignText(std::move(copy));
 }
 
-namespace {
-
-// Cuts a text into lines by the reading rule, in place: each line's first
-// break byte becomes its zero byte, and the LF of a CR LF stays behind as a
-// byte that no line covers. Spans go straight into the table's pages through
-// a cursor; the table grows (by remapping) only when the cursor reaches its end.
-template <class Span, class LongLines>
-class LineSplitter {
-public:
-    LineSplitter(char* text, size_t size, PageVector<Span>& spans, LongLines& longLines)
-        : text_(text), size_(size), spans_(spans), longLines_(longLines)
-    {
-        spans_.Reserve(size / 32 + 64);  // a guess; a short table grows
-        OpenTable(0);
-    }
-
-    // Splits the whole text and gives back where it ends: at its first zero
-    // byte, or at its size.
-    size_t Run()
-    {
-        size_t block = 0;
-        for (; block + BreakCandidates::kBlock <= size_; block += BreakCandidates::kBlock) {
-            uint64_t mask = BreakCandidates::Block(text_, block);
-            while (mask != 0) {
-                const size_t at = block + static_cast<size_t>(__builtin_ctzll(mask));
-                mask &= mask - 1;
-                switch (AtCandidate(at)) {
-                case Found::kBreak: break;
-                case Found::kCrLf: mask &= mask - 1; break;  // the LF, if in this block
-                case Found::kEnd: return Finish(at);
-                }
-            }
-        }
-        for (size_t at = block; at < size_; ++at)
-            if (AtCandidate(at) == Found::kEnd) return Finish(at);
-        return Finish(size_);
-    }
-
-    // The lines' own bytes with their zero bytes.
-    size_t LineBytes() const { return lineBytes_; }
-
-private:
-    enum class Found { kBreak,
-                       kCrLf,
-                       kEnd };
-
-    Found AtCandidate(size_t at)
-    {
-        const char found = text_[at];
-        if (at < lineStart_ || !IsBreakByte(found)) return Found::kBreak;  // nothing to do
-        if (found == '\0') return Found::kEnd;
-        AddLine(at);
-        text_[at] = '\0';
-        lineStart_ = at + 1;
-        if (found != '\r' || lineStart_ >= size_ || text_[lineStart_] != '\n') return Found::kBreak;
-        ++lineStart_;
-        return Found::kCrLf;
-    }
-
-    void AddLine(size_t end)
-    {
-        const size_t length = end - lineStart_;
-        if (length >= Span::kLong) longLines_[lineStart_] = length;
-        if (next_ == limit_) GrowTable();
-        *next_++ = Span(lineStart_, length);
-        lineBytes_ += length + 1;
-    }
-
-    size_t Finish(size_t end)
-    {
-        if (lineStart_ < end) AddLine(end);
-        spans_.Truncate(static_cast<size_t>(next_ - spans_.Data()));
-        return end;
-    }
-
-    void OpenTable(size_t used)
-    {
-        spans_.ResizeForOverwrite(spans_.Capacity());
-        next_ = spans_.Data() + used;
-        limit_ = spans_.Data() + spans_.Size();
-    }
-
-    void GrowTable()
-    {
-        const size_t used = static_cast<size_t>(next_ - spans_.Data());
-        spans_.Reserve(used + used / 2 + 64);
-        OpenTable(used);
-    }
-
-    char* const text_;
-    const size_t size_;
-    PageVector<Span>& spans_;
-    LongLines& longLines_;
-    Span* next_ = nullptr;
-    Span* limit_ = nullptr;
-    size_t lineStart_ = 0;
-    size_t lineBytes_ = 0;
-};
-
-}  // namespace
-
 void LineStore::AssignText(Text text)
 {
     const size_t size = text.Size();
@@ -177,14 +76,47 @@ void LineStore::AssignText(Text text)
     PageVector<Span> spans;
     LongLines longLines;
     LineSplitter<Span, LongLines> splitter(text.Data(), size, spans, longLines);
-    const size_t end = splitter.Run();
-    text.ResizeForOverwrite(end + 1);
-    text[end] = '\0';
+    const size_t end = splitter.Finish(size);
+    Adopt(std::move(text), end, std::move(spans), std::move(longLines), splitter.LineBytes());
+}
 
+void LineStore::Adopt(Text text, size_t end, PageVector<Span> spans, LongLines longLines, size_t lineBytes)
+{
+    text.ResizeForOverwrite(end + 1);  // within its room: the text stays where it is
+    text[end] = '\0';
     arena_ = std::move(text);
     spans_ = std::move(spans);
     longLines_ = std::move(longLines);
-    garbage_ = arena_.Size() - splitter.LineBytes();
+    garbage_ = arena_.Size() - lineBytes;
+}
+
+struct LineStore::Intake::Cutting {
+    LineSplitter<Span, LongLines> splitter;
+};
+
+LineStore::Intake::Intake() = default;
+LineStore::Intake::~Intake() = default;
+
+char* LineStore::Intake::Room(size_t size)
+{
+    if (size > Span::kMaxOffset) throw std::bad_alloc();
+    text_.Reserve(size + 1);  // the zero byte after the last line
+    text_.ResizeForOverwrite(size);
+    cutting_ = std::make_unique<Cutting>(Cutting{{text_.Data(), size, spans_, longLines_}});
+    return text_.Data();
+}
+
+bool LineStore::Intake::Arrived(size_t bytes) { return cutting_->splitter.Advance(bytes); }
+
+LineStore LineStore::Intake::Finish(size_t bytes)
+{
+    if (!cutting_) Room(0);
+    const size_t end = cutting_->splitter.Finish(bytes);
+    endedAtZeroByte_ = end < bytes;
+    LineStore lines;
+    lines.Adopt(std::move(text_), end, std::move(spans_), std::move(longLines_), cutting_->splitter.LineBytes());
+    cutting_.reset();
+    return lines;
 }
 
 LineStore::Text LineStore::JoinWithCrLf() const

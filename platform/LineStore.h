@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string_view>
 
 namespace vcl {
@@ -32,6 +33,8 @@ public:
     void AssignText(Text text);
     // The same from bytes held elsewhere, which are copied first.
     void AssignText(std::string_view text);
+    // The same for a text that arrives piece by piece (see below).
+    class Intake;
 
     // Every line followed by CR LF; an empty store gives no bytes.
     Text JoinWithCrLf() const;
@@ -67,6 +70,8 @@ private:
     uint64_t LengthOf(Span span) const;
     uint64_t EndOf(Span span) const { return span.Offset() + LengthOf(span); }
 
+    // Takes a text cut by the reading rule, which ends at `end`, as the store.
+    void Adopt(Text text, size_t end, PageVector<Span> spans, LongLines longLines, size_t lineBytes);
     long long FirstContainingByScan(std::string_view needle) const;
     void RecountGarbage();
     void CompactIfMostlyGarbage();
@@ -75,6 +80,37 @@ private:
     PageVector<Span> spans_;
     LongLines longLines_;
     size_t garbage_ = 0;  // bytes of the arena that no span covers any more
+};
+
+// The lines of a text that arrives piece by piece (a file being read), cut
+// by the reading rule as each piece comes in, while the processor still
+// holds its bytes: what AssignText makes of the whole text, without a second
+// sweep over it.
+class LineStore::Intake {
+public:
+    Intake();
+    ~Intake();
+    Intake(const Intake&) = delete;
+    Intake& operator=(const Intake&) = delete;
+
+    // Room for a text of at most `size` bytes, to be filled from its start.
+    // Throws std::bad_alloc.
+    char* Room(size_t size);
+    // The room's first `bytes` bytes hold the text now: cuts them. False once
+    // the text has ended at a zero byte: nothing after it is wanted.
+    bool Arrived(size_t bytes);
+    // The text is complete after `bytes` bytes: its lines.
+    LineStore Finish(size_t bytes);
+    // After Finish: the text ended at a zero byte, before its last byte.
+    bool EndedAtZeroByte() const { return endedAtZeroByte_; }
+
+private:
+    struct Cutting;
+    Text text_;
+    PageVector<Span> spans_;
+    LongLines longLines_;
+    std::unique_ptr<Cutting> cutting_;
+    bool endedAtZeroByte_ = false;
 };
 
 }  // namespace vcl

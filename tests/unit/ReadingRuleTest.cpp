@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,29 @@ Lines Read(const std::string& bytes)
 {
     vcl::LineStore store;
     store.AssignText(bytes);
+    Lines lines;
+    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
+    return lines;
+}
+
+// The lines of `bytes` given to an intake `piece` bytes at a time, as a file
+// read in pieces is, into room that holds line feeds until the bytes arrive:
+// a look at bytes that have not arrived would find them. Says whether the
+// text ended at a zero byte.
+Lines ReadInPieces(const std::string& bytes, size_t piece, bool& endedAtZeroByte)
+{
+    vcl::LineStore::Intake intake;
+    char* const room = intake.Room(bytes.size());
+    std::memset(room, '\n', bytes.size());
+    size_t in = 0;
+    while (in < bytes.size()) {
+        const size_t take = std::min(piece, bytes.size() - in);
+        std::memcpy(room + in, bytes.data() + in, take);
+        in += take;
+        if (!intake.Arrived(in)) break;
+    }
+    const vcl::LineStore store = intake.Finish(in);
+    endedAtZeroByte = intake.EndedAtZeroByte();
     Lines lines;
     for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
     return lines;
@@ -45,6 +70,24 @@ TEST_P(ReadingRule, GivesTheSameLinesAtEveryPlaceInABlock)
         if (expected.empty()) expected.emplace_back();
         expected.front() = pad + expected.front();
         ASSERT_EQ(Read(pad + GetParam().bytes), expected) << "behind " << padding << " bytes";
+    }
+}
+
+// A book is cut into lines as it is read, piece by piece: every case must
+// give the same lines however its bytes are cut into pieces, with its breaks
+// (a CR LF too) on either side of a piece's end and of a block's.
+TEST_P(ReadingRule, GivesTheSameLinesWhenTheTextArrivesInPieces)
+{
+    const bool holdsZeroByte = GetParam().bytes.find('\0') != std::string::npos;
+    for (const size_t padding : {0, 61, 62, 63, 64, 127}) {
+        const std::string bytes = std::string(padding, 'x') + GetParam().bytes;
+        const Lines expected = Read(bytes);
+        for (size_t piece = 1; piece <= 70; ++piece) {
+            bool endedAtZeroByte = false;
+            ASSERT_EQ(ReadInPieces(bytes, piece, endedAtZeroByte), expected)
+                << "behind " << padding << " bytes, in pieces of " << piece;
+            ASSERT_EQ(endedAtZeroByte, holdsZeroByte) << "behind " << padding << " bytes, in pieces of " << piece;
+        }
     }
 }
 
