@@ -4,7 +4,7 @@
 #include "platform/ExecutablePath.h"
 
 #include <exception>
-#include <future>
+#include <memory>
 #include <mutex>
 
 namespace quenlark {
@@ -18,7 +18,7 @@ namespace {
 struct ReadAhead {
     std::mutex mutex;
     std::string path;
-    std::future<vcl::LinesRead> lines;  // its destructor waits for the thread
+    std::unique_ptr<vcl::LinesReading> reading;  // its destructor waits for the thread
 };
 
 ReadAhead& TheReadAhead()
@@ -41,7 +41,7 @@ void ReadAddressBookAhead(const std::string& path)
     const std::lock_guard<std::mutex> hold(ahead.mutex);
     try {
         std::string copy = path;
-        ahead.lines = std::async(std::launch::async, vcl::ReadLines, path);
+        ahead.reading = std::make_unique<vcl::LinesReading>(path);
         ahead.path = std::move(copy);
     } catch (const std::exception&) {
         // No thread to be had (std::system_error), or no memory for one: the
@@ -51,13 +51,15 @@ void ReadAddressBookAhead(const std::string& path)
 
 vcl::LinesRead ReadAddressBook(const std::string& path)
 {
-    std::future<vcl::LinesRead> lines;
+    std::unique_ptr<vcl::LinesReading> reading;
     {
         ReadAhead& ahead = TheReadAhead();
         const std::lock_guard<std::mutex> hold(ahead.mutex);
-        if (ahead.lines.valid() && ahead.path == path) lines = std::move(ahead.lines);
+        if (ahead.reading && ahead.path == path) reading = std::move(ahead.reading);
     }
-    return lines.valid() ? lines.get() : vcl::ReadLines(path);
+    // Taking the lines joins the helper in the read: this thread has nothing
+    // else to do until they are in.
+    return reading ? reading->Take() : vcl::ReadLines(path);
 }
 
 }  // namespace quenlark

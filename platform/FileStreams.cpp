@@ -21,14 +21,6 @@ namespace vcl {
 
 namespace {
 
-// A read in pieces takes them this large: well within the processor's
-// second-level cache, where the reader looks at each piece once it is in.
-constexpr size_t kPiece = size_t(256) << 10;
-
-}  // namespace
-
-namespace {
-
 // The working folder's path. When the folder has been deleted the system no
 // longer gives it as the working folder, but still knows the path it had.
 std::string WorkingFolder()
@@ -55,8 +47,7 @@ std::string ExpandFileName(const std::string& path)
     return full + path;
 }
 
-FileRead ReadFileShared(const std::string& path, const std::function<char*(size_t size)>& destination,
-                        const ReadOn& readOn)
+SharedReadFile OpenSharedForReading(const std::string& path)
 {
     // Not waiting in the open: a FIFO with no writer would block it for ever.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -66,21 +57,20 @@ FileRead ReadFileShared(const std::string& path, const std::function<char*(size_
     if (!S_ISREG(info.st_mode)) throw EFOpenError(path, SysErrorMessage(NotARegularFileError(info)));
     ::fcntl(fd.get(), F_SETFL, 0);  // the reads themselves may wait, as reads of a file do
     if (!LockWholeFile(fd.get(), F_RDLCK)) throw EFOpenError(path, SysErrorMessage(errno));
+    return {std::move(fd), IdentityOf(info), static_cast<size_t>(info.st_size)};
+}
 
-    const auto size = static_cast<size_t>(info.st_size);
-    char* data = destination(size);
+FileRead ReadFileShared(const std::string& path, const std::function<char*(size_t size)>& destination)
+{
+    const SharedReadFile file = OpenSharedForReading(path);
+    char* data = destination(file.size);
+    const ssize_t got = ReadFully(file.fd.get(), data, file.size);
+    if (got < 0) throw EFOpenError(path, SysErrorMessage(errno));
     FileRead read;
+    read.bytes = static_cast<size_t>(got);  // fewer when the file shrank since it was opened
     ContentDigest digest;
-    while (read.bytes < size) {
-        const size_t piece = readOn && size - read.bytes > kPiece ? kPiece : size - read.bytes;
-        const ssize_t got = ReadFully(fd.get(), data + read.bytes, piece);
-        if (got < 0) throw EFOpenError(path, SysErrorMessage(errno));
-        digest.Add(std::string_view(data + read.bytes, static_cast<size_t>(got)));
-        read.bytes += static_cast<size_t>(got);
-        if (readOn && !readOn(read.bytes)) break;
-        if (static_cast<size_t>(got) < piece) break;  // the file shrank since fstat: keep what was there
-    }
-    read.content = {IdentityOf(info), digest.Value()};
+    digest.Add(std::string_view(data, read.bytes));
+    read.content = {file.identity, digest.Value()};
     return read;
 }
 

@@ -2,7 +2,6 @@
 // through open-file-description locks, the replace and the in-place write,
 // every way a save can fail leaving the old file intact, and the kept copy.
 #include "platform/FileStreams.h"
-#include "platform/ContentDigest.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSave.h"
 #include "tests/support/ErrorText.h"
@@ -49,45 +48,6 @@ TEST_F(FileStreams, ReadsEveryByte)
     const std::string bytes("a\0b\r\n\xFF", 6);
     WriteFile(book, bytes);
     EXPECT_EQ(vcl::ReadWholeFileShared(book), bytes);
-}
-
-// A read in pieces, whose reader writes over each piece as it looks at it
-// (as the line cutter does) and stops once it has seen a given number of
-// bytes: the pieces come in order, the digest is that of the file's bytes as
-// they were, and nothing after the stopping piece is read.
-TEST_F(FileStreams, AReadInPiecesDigestsTheBytesBeforeTheReaderChangesThem)
-{
-    std::string bytes(3 << 20, '\0');
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>('a' + i % 23);
-    WriteFile(book, bytes);
-    vcl::ContentDigest whole;
-    whole.Add(bytes);
-    vcl::ContentDigest firstMegabyte;
-    firstMegabyte.Add(std::string_view(bytes).substr(0, 1 << 20));
-
-    struct Row {
-        size_t stopAfter;
-        size_t read;
-        uint64_t digest;
-    };
-    for (const Row row : {Row{~size_t(0), bytes.size(), whole.Value()}, Row{1 << 20, 1 << 20, firstMegabyte.Value()}}) {
-        std::string memory(bytes.size(), '?');
-        size_t looked = 0;
-        bool inOrder = true;
-        const vcl::FileRead read = vcl::ReadFileShared(
-            book, [&](size_t) { return memory.data(); },
-            [&](size_t bytesIn) {
-                inOrder = inOrder && memory.compare(looked, bytesIn - looked, bytes, looked, bytesIn - looked) == 0;
-                std::fill(memory.begin() + looked, memory.begin() + bytesIn, '*');
-                looked = bytesIn;
-                return bytesIn < row.stopAfter;
-            });
-        EXPECT_TRUE(inOrder);
-        EXPECT_EQ(read.bytes, row.read);
-        EXPECT_EQ(looked, row.read);
-        EXPECT_EQ(read.content.digest, row.digest) << "stopping after " << row.stopAfter;
-        EXPECT_EQ(memory.find('?'), row.read == bytes.size() ? std::string::npos : row.read);
-    }
 }
 
 TEST_F(FileStreams, ReadFailsWhileAnotherHoldsTheFileForWriting)
