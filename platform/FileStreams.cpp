@@ -1,6 +1,5 @@
 #include "FileStreams.h"
 
-#include "ContentDigest.h"
 #include "Exceptions.h"
 #include "FileDescriptor.h"
 #include "PosixFile.h"
@@ -9,7 +8,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <string_view>
@@ -60,29 +58,13 @@ SharedReadFile OpenSharedForReading(const std::string& path)
     return {std::move(fd), IdentityOf(info), static_cast<size_t>(info.st_size)};
 }
 
-FileRead ReadFileShared(const std::string& path, const std::function<char*(size_t size)>& destination)
-{
-    const SharedReadFile file = OpenSharedForReading(path);
-    char* data = destination(file.size);
-    const ssize_t got = ReadFully(file.fd.get(), data, file.size);
-    if (got < 0) throw EFOpenError(path, SysErrorMessage(errno));
-    FileRead read;
-    read.bytes = static_cast<size_t>(got);  // fewer when the file shrank since it was opened
-    ContentDigest digest;
-    digest.Add(std::string_view(data, read.bytes));
-    read.content = {file.identity, digest.Value()};
-    return read;
-}
-
 std::string ReadWholeFileShared(const std::string& path)
 {
-    std::string bytes;
-    bytes.resize(ReadFileShared(
-                     path, [&bytes](size_t size) {
-                         bytes.resize(size);
-                         return bytes.data();
-                     })
-                     .bytes);
+    const SharedReadFile file = OpenSharedForReading(path);
+    std::string bytes(file.size, '\0');
+    const ssize_t got = ReadFully(file.fd.get(), bytes.data(), bytes.size());
+    if (got < 0) throw EFOpenError(path, SysErrorMessage(errno));
+    bytes.resize(static_cast<size_t>(got));  // fewer when the file shrank since it was opened
     return bytes;
 }
 

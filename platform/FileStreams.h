@@ -6,17 +6,9 @@
 #include "FileDescriptor.h"
 #include "FileIdentity.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
 namespace vcl {
-
-// What a read brought into memory.
-struct FileRead {
-    size_t bytes = 0;     // how many bytes it read (fewer when the file shrank meanwhile)
-    FileContent content;  // which file it was, and the digest of the bytes read
-};
 
 // A file open for reading, with a reader's share: nothing can write it (by
 // the same rules) while the descriptor stays open.
@@ -32,12 +24,9 @@ struct SharedReadFile {
 // refused at once, without waiting on it.
 SharedReadFile OpenSharedForReading(const std::string& path);
 
-// Reads the file, as it is when it is opened, into the memory that
-// `destination(size)` gives for that many bytes. Throws EFOpenError as
-// OpenSharedForReading does, and when the file cannot be read. What
-// `destination` throws passes through.
-FileRead ReadFileShared(const std::string& path, const std::function<char*(size_t size)>& destination);
-// The whole file into a string, for small files.
+// The whole file, as it is when it is opened, into a string, for small
+// files. Throws EFOpenError as OpenSharedForReading does, and when the file
+// cannot be read.
 std::string ReadWholeFileShared(const std::string& path);
 
 // The full form of a path: a relative one is joined to the current working

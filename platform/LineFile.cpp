@@ -3,6 +3,7 @@
 #include "ContentDigest.h"
 #include "Exceptions.h"
 #include "FileStreams.h"
+#include "PosixFile.h"
 #include "SysUtils.h"
 
 #include <algorithm>
@@ -30,21 +31,6 @@ constexpr int kEarlyNice = 5;
 // A partner thread is worth starting for at least this many unread pieces.
 constexpr size_t kPartnerPieces = 8;
 
-// Reads `size` bytes at `offset`, or as many as there are; -1 on an error
-// (errno says which).
-ssize_t ReadFullyAt(int fd, char* data, size_t size, size_t offset)
-{
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size - done, static_cast<off_t>(offset + done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return -1;
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(done);
-}
-
 }  // namespace
 
 // The read of one file, done by one or two threads. Each piece is read by
@@ -58,14 +44,14 @@ class LinesReading::Work {
 public:
     explicit Work(std::string path) : path_(std::move(path)) {}
 
-    // Reads and cuts until the text is complete, or the read has failed,
-    // with whatever other thread does the same.
     // Which thread works, and so when it stops: the early helper leaves the
     // rest to the others as soon as the lines are asked for.
     enum class Worker { kEarly,
                         kTaker,
                         kPartner };
 
+    // Reads and cuts until the text is complete, or the read has failed,
+    // with whatever other thread does the same.
     void Share(Worker worker)
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -145,7 +131,8 @@ private:
         pieces_[piece] = Piece::kReading;
         ++readsUnderway_;
         lock.unlock();
-        const ssize_t got = ReadFullyAt(file_.fd.get(), text_ + piece * kPiece, LengthOf(piece), piece * kPiece);
+        const ssize_t got = ReadFully(file_.fd.get(), text_ + piece * kPiece, LengthOf(piece),
+                                      static_cast<off_t>(piece * kPiece));
         const int error = errno;
         lock.lock();
         --readsUnderway_;
@@ -187,8 +174,9 @@ private:
 
     const std::string path_;
     std::mutex mutex_;
-    bool handedOver_ = false;
     std::condition_variable changed_;
+    // All below but the last group under mutex_.
+    bool handedOver_ = false;  // the lines were asked for
     bool opening_ = false;
     bool opened_ = false;
     bool ended_ = false;  // no more pieces wanted: a zero byte, the file's end, or an error

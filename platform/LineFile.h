@@ -22,10 +22,11 @@ struct LinesRead {
 // be opened or read, std::bad_alloc when memory runs out.
 LinesRead ReadLines(const std::string& path);
 
-// The same read begun on a helper thread. The thread that takes the lines
-// joins in the work: while the helper cuts into lines what has been read,
-// it reads the pieces still to come, so a large book is in sooner than one
-// thread could bring it.
+// The same read begun on a helper thread, at a lower priority, while the
+// caller does other work. The thread that takes the lines then does the rest
+// itself, with a partner thread when much is left: the helper stops after
+// the piece it is on, and the two read the pieces still to come while each
+// piece that is in is cut into lines, in order.
 class LinesReading {
 public:
     // Starts reading on a new thread. Throws std::system_error when no

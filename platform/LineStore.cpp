@@ -1,7 +1,5 @@
 #include "LineStore.h"
 
-#include "LineSplitter.h"
-
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -90,32 +88,25 @@ void LineStore::Adopt(Text text, size_t end, PageVector<Span> spans, LongLines l
     garbage_ = arena_.Size() - lineBytes;
 }
 
-struct LineStore::Intake::Cutting {
-    LineSplitter<Span, LongLines> splitter;
-};
-
-LineStore::Intake::Intake() = default;
-LineStore::Intake::~Intake() = default;
-
 char* LineStore::Intake::Room(size_t size)
 {
     if (size > Span::kMaxOffset) throw std::bad_alloc();
     text_.Reserve(size + 1);  // the zero byte after the last line
     text_.ResizeForOverwrite(size);
-    cutting_ = std::make_unique<Cutting>(Cutting{{text_.Data(), size, spans_, longLines_}});
+    splitter_.emplace(text_.Data(), size, spans_, longLines_);
     return text_.Data();
 }
 
-bool LineStore::Intake::Arrived(size_t bytes) { return cutting_->splitter.Advance(bytes); }
+bool LineStore::Intake::Arrived(size_t bytes) { return splitter_->Advance(bytes); }
 
 LineStore LineStore::Intake::Finish(size_t bytes)
 {
-    if (!cutting_) Room(0);
-    const size_t end = cutting_->splitter.Finish(bytes);
+    if (!splitter_) Room(0);
+    const size_t end = splitter_->Finish(bytes);
     endedAtZeroByte_ = end < bytes;
     LineStore lines;
-    lines.Adopt(std::move(text_), end, std::move(spans_), std::move(longLines_), cutting_->splitter.LineBytes());
-    cutting_.reset();
+    lines.Adopt(std::move(text_), end, std::move(spans_), std::move(longLines_), splitter_->LineBytes());
+    splitter_.reset();
     return lines;
 }
 

@@ -2,11 +2,12 @@
 // The lines of a list box held in one contiguous store: every line's bytes
 // followed by a zero byte in one arena, and one eight-byte span per line. A
 // million lines cost two mappings, not a million allocations.
+#include "LineSplitter.h"
 #include "PageVector.h"
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace vcl {
@@ -88,8 +89,7 @@ private:
 // sweep over it.
 class LineStore::Intake {
 public:
-    Intake();
-    ~Intake();
+    Intake() = default;
     Intake(const Intake&) = delete;
     Intake& operator=(const Intake&) = delete;
 
@@ -105,11 +105,10 @@ public:
     bool EndedAtZeroByte() const { return endedAtZeroByte_; }
 
 private:
-    struct Cutting;
     Text text_;
     PageVector<Span> spans_;
     LongLines longLines_;
-    std::unique_ptr<Cutting> cutting_;
+    std::optional<LineSplitter<Span, LongLines>> splitter_;  // once there is room
     bool endedAtZeroByte_ = false;
 };
 

@@ -2,6 +2,7 @@
 // The few POSIX steps that the file reading and the file saving share.
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,12 +36,15 @@ inline bool WriteFullyAt(int fd, std::string_view bytes, off_t offset)
     return true;
 }
 
-// Reads up to `size` bytes, retrying short reads; how many, or -1.
-inline ssize_t ReadFully(int fd, char* data, size_t size)
+// Reads up to `size` bytes, retrying short reads; how many, or -1. From
+// `offset` when one is given (the descriptor's position stays where it is, so
+// threads may share it), else from the descriptor's position.
+inline ssize_t ReadFully(int fd, char* data, size_t size, std::optional<off_t> offset = std::nullopt)
 {
     size_t done = 0;
     while (done < size) {
-        const ssize_t n = ::read(fd, data + done, size - done);
+        const ssize_t n = offset ? ::pread(fd, data + done, size - done, *offset + static_cast<off_t>(done))
+                                 : ::read(fd, data + done, size - done);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return -1;
         if (n == 0) break;

@@ -1,5 +1,6 @@
 #pragma once
 // The items of a list, as plain strings, to compare with what a case expects.
+#include "platform/LineStore.h"
 #include "platform/StdCtrls.h"
 #include "platform/Strings.h"
 
@@ -16,5 +17,12 @@ inline std::vector<std::string> ItemsOf(const vcl::TStrings& items)
 }
 
 inline std::vector<std::string> ItemsOf(const vcl::TListBox& list) { return ItemsOf(list.Items()); }
+
+inline std::vector<std::string> ItemsOf(const vcl::LineStore& store)
+{
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
+    return lines;
+}
 
 }  // namespace quenlark::testing

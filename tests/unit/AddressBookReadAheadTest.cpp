@@ -6,6 +6,7 @@
 #include "tests/support/ErrorText.h"
 #include "tests/support/Files.h"
 #include "tests/support/HeldFile.h"
+#include "tests/support/ListItems.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,6 @@ namespace {
 
 using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
-
-Lines LinesOf(const vcl::LineStore& store)
-{
-    Lines lines;
-    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
-    return lines;
-}
 
 class LinesReadAhead : public ::testing::Test {
 protected:
@@ -44,7 +38,7 @@ TEST_F(LinesReadAhead, GiveTheLinesOfAReadNow)
     quenlark::ReadAddressBookAhead(book);
     const vcl::LinesRead ahead = quenlark::ReadAddressBook(book);
     const vcl::LinesRead now = vcl::ReadLines(book);
-    EXPECT_EQ(LinesOf(ahead.lines), LinesOf(now.lines));
+    EXPECT_EQ(ItemsOf(ahead.lines), ItemsOf(now.lines));
     EXPECT_EQ(ahead.lines.Count(), 1006u);
     // The save that follows tells this file from any other by what was read.
     EXPECT_EQ(ahead.file, now.file);
@@ -56,8 +50,8 @@ TEST_F(LinesReadAhead, AreTakenOnceAndOnlyForTheirPath)
     quenlark::ReadAddressBookAhead(book);
     // The other file is read now; the book's lines wait for its load.
     WriteFile(folder / "other.txt", "b\r\n");
-    EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(folder / "other.txt").lines), Lines{"b"});
-    EXPECT_EQ(LinesOf(quenlark::ReadAddressBook(book).lines), Lines{"a"});
+    EXPECT_EQ(ItemsOf(quenlark::ReadAddressBook(folder / "other.txt").lines), Lines{"b"});
+    EXPECT_EQ(ItemsOf(quenlark::ReadAddressBook(book).lines), Lines{"a"});
     // Taken once: the next load reads the book itself, and finds it gone.
     std::filesystem::remove(book);
     EXPECT_EQ(MessageOf([&] { quenlark::ReadAddressBook(book); }),

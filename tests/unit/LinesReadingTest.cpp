@@ -8,6 +8,7 @@
 #include "platform/LineFile.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/Files.h"
+#include "tests/support/ListItems.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,13 +25,6 @@ using namespace quenlark::testing;
 using Lines = std::vector<std::string>;
 
 constexpr size_t kPiece = 256 << 10;  // the reader's piece, where breaks are worth placing
-
-Lines LinesOf(const vcl::LineStore& store)
-{
-    Lines lines;
-    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
-    return lines;
-}
 
 // About 6 MB of addresses of every length from 1 to 97, with every kind of
 // break, and a CR LF cut by the end of the first piece.
@@ -67,7 +61,7 @@ protected:
     {
         vcl::LineStore store;
         store.AssignText(GetParam().text);
-        return LinesOf(store);
+        return ItemsOf(store);
     }
 
     TempFolder folder;
@@ -87,7 +81,7 @@ TEST_P(LinesReading, GiveTheLinesOfTheWholeTextWhenEverTaken)
             vcl::LinesReading reading(book);
             std::this_thread::sleep_for(std::chrono::microseconds(waitMicroseconds));
             const vcl::LinesRead read = reading.Take();
-            ASSERT_EQ(LinesOf(read.lines), expected) << "taken after " << waitMicroseconds << " us";
+            ASSERT_EQ(ItemsOf(read.lines), expected) << "taken after " << waitMicroseconds << " us";
             ASSERT_EQ(read.zeroByte, row.endsAtZeroByte);
             if (!row.endsAtZeroByte) {
                 ASSERT_EQ(read.file.digest, DigestOf(row.text));
@@ -102,7 +96,7 @@ TEST_P(LinesReading, NeverTakenTheReadEndsAlone)
     {
         vcl::LinesReading reading(book);
     }  // waits for the helper, which must finish on its own
-    EXPECT_EQ(LinesOf(vcl::ReadLines(book).lines), Expected());
+    EXPECT_EQ(ItemsOf(vcl::ReadLines(book).lines), Expected());
 }
 
 INSTANTIATE_TEST_SUITE_P(

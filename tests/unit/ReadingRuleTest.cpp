@@ -1,5 +1,6 @@
 // How the bytes of an address book become lines, and how lines become bytes.
 #include "platform/LineStore.h"
+#include "tests/support/ListItems.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +12,13 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using quenlark::testing::ItemsOf;
 
 Lines Read(const std::string& bytes)
 {
     vcl::LineStore store;
     store.AssignText(bytes);
-    Lines lines;
-    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
-    return lines;
+    return ItemsOf(store);
 }
 
 // The lines of `bytes` given to an intake `piece` bytes at a time, as a file
@@ -39,9 +39,7 @@ Lines ReadInPieces(const std::string& bytes, size_t piece, bool& endedAtZeroByte
     }
     const vcl::LineStore store = intake.Finish(in);
     endedAtZeroByte = intake.EndedAtZeroByte();
-    Lines lines;
-    for (size_t i = 0; i < store.Count(); ++i) lines.emplace_back(store.At(i));
-    return lines;
+    return ItemsOf(store);
 }
 
 struct ReadingCase {
